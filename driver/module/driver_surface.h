@@ -1,0 +1,17 @@
+// What every driver surface class shares: the deleting destructor the host calls at
+// position 0, Destroy, SetDefaultDepth and the constant operations of all five classes.
+#pragma once
+
+#include "host/surface_impl.h"
+
+class DriverSurface : public SurfaceImpl {
+public:
+    void* DeletingDestructor(unsigned flags) override;
+    void Destroy() override;
+    int SetDefaultDepth(int ignored) override;
+    int ConstantZero32(int, int, int, int, int, int, int, int, int, int) override;
+    int ConstantZero38(int, int, int, int, int, int, int, int, int, int, int, int) override;
+
+    // The driver's own objects end through this; its slots follow the host's 99.
+    virtual ~DriverSurface() = default;
+};

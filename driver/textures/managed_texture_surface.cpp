@@ -1,0 +1,11 @@
+#include "driver/textures/texture_surface_base.h"
+
+SurfaceImpl* ManagedTextureSurface::CreateInstance(int, int)
+{
+    return nullptr;
+}
+
+int ManagedTextureSurface::GetKindId()
+{
+    return kKindNumber;
+}

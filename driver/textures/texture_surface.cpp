@@ -1,0 +1,11 @@
+#include "driver/textures/texture_surface_base.h"
+
+SurfaceImpl* TextureSurface::CreateInstance(int, int)
+{
+    return nullptr;
+}
+
+int TextureSurface::GetKindId()
+{
+    return kKindNumber;
+}

@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds both plug-ins, the stand-in host, the rig and the
+# tests, then runs every test under Wine inside one Xvfb.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$(pwd)
+export BUILD_DIR="$root/build"
+
+bash tools/setup.sh
+cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-i686.cmake" \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$BUILD_DIR" -j "$(nproc)"
+
+source tools/wine-session.sh
+wine_session_start
+ctest --test-dir "$BUILD_DIR" --output-on-failure -j "${TEST_JOBS:-4}" "$@"
