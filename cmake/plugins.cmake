@@ -14,4 +14,4 @@ function(add_plugin name version)
 endfunction()
 
 add_plugin(zov2d3d9 9 d3d9 d3dx9)
-add_plugin(zov2d3d8 8 d3d8)
+add_plugin(zov2d3d8 8 d3dx8 d3d8)
