@@ -10,6 +10,9 @@ bash tools/setup.sh
 cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-i686.cmake" \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$BUILD_DIR" -j "$(nproc)"
+# The native pixel tools (fuzzer, benchmark) are built, not run.
+CC=clang CXX=clang++ cmake -S native -B "$root/build-native" -G Ninja >/dev/null
+cmake --build "$root/build-native" -j "$(nproc)"
 
 source tools/wine-session.sh
 wine_session_start

@@ -1,0 +1,169 @@
+#include "driver/pixels/core/readback_conversion.h"
+
+#include <array>
+#include <cstddef>
+#include <span>
+#include <utility>
+
+#include "driver/pixels/core/pixel_codecs.h"
+#include "driver/pixels/core/pixel_formats.h"
+#include "driver/pixels/core/row_copy.h"
+#include "driver/pixels/core/transparency.h"
+
+namespace pixels {
+namespace {
+
+// Everything the row loop of one read-back needs, resolved before the first row.
+struct ReadBackJob {
+    const std::uint8_t* source;
+    std::ptrdiff_t sourcePitch;
+    std::uint8_t* target;
+    std::ptrdiff_t targetPitch;
+    std::uint8_t* alpha;
+    std::ptrdiff_t alphaPitch;
+    std::int32_t width;
+    std::int32_t height;
+    std::uint32_t transparentColorRef;
+};
+
+using ReadBackRowsFunction = void (*)(const ReadBackJob&);
+
+template <TextureFormat Format, std::int32_t Depth>
+constexpr bool kLayoutsAgree = (Format == TextureFormat::R8G8B8 && Depth == 24)
+    || (Format == TextureFormat::X8R8G8B8 && Depth == 32) || (Format == TextureFormat::R5G6B5 && Depth == 16)
+    || (Format == TextureFormat::X1R5G5B5 && Depth == 15);
+
+template <TextureFormat Format, std::int32_t Depth, bool Plane>
+void ConvertRow(std::span<const std::uint8_t> source, std::span<std::uint8_t> target,
+                std::span<std::uint8_t> alpha, std::uint32_t transparent)
+{
+    using Source = codec::Texel<Format>;
+    using Target = codec::HostPixel<Depth>;
+    using Word = codec::WordFor<Source::kBytes, Target::kBytes>;
+    const std::uint8_t* in = source.data();
+    std::uint8_t* out = target.data();
+    std::uint8_t* plane = alpha.data();
+    const auto transparentWord = static_cast<Word>(transparent);
+    const auto pixels = [=]<codec::Access How>(std::size_t first, std::size_t last) {
+        for (std::size_t i = first; i < last; ++i) {
+            const auto texel = static_cast<Word>(codec::Load<Source::kBytes, How>(in + i * Source::kBytes));
+            auto pixel = codec::Recode<Source::kLayout, Target::kLayout>(texel);
+            if constexpr (Plane)
+                plane[i] = static_cast<std::uint8_t>(Source::PlaneByte(texel));
+            else if constexpr (HasAlphaChannel(Format))
+                pixel = codec::Select(codec::MaskIf<Word>(Source::IsTransparent(texel)), transparentWord, pixel);
+            codec::Store<Target::kBytes, How>(out + i * Target::kBytes, pixel);
+        }
+    };
+    codec::ForEachPixelRange<Source::kBytes == 3 || Target::kBytes == 3>(source.size() / Source::kBytes, pixels);
+}
+
+template <TextureFormat Format, std::int32_t Depth, bool Plane>
+void ConvertRows(const ReadBackJob& job)
+{
+    const auto count = static_cast<std::size_t>(job.width);
+    const std::size_t sourceBytes = count * codec::Texel<Format>::kBytes;
+    const std::size_t targetBytes = count * codec::HostPixel<Depth>::kBytes;
+    const std::uint32_t transparent =
+        codec::Recode<codec::kRgb888, codec::HostPixel<Depth>::kLayout>(ColorRefToRgb(job.transparentColorRef));
+    for (std::int32_t row = 0; row < job.height; ++row) {
+        const std::span<std::uint8_t> alphaRow =
+            Plane ? std::span<std::uint8_t>(job.alpha + row * job.alphaPitch, count) : std::span<std::uint8_t>();
+        ConvertRow<Format, Depth, Plane>({job.source + row * job.sourcePitch, sourceBytes},
+                                         {job.target + row * job.targetPitch, targetBytes}, alphaRow, transparent);
+    }
+}
+
+// Layouts that agree carry no alpha, so a plane only becomes opaque.
+template <int Bytes, bool Plane>
+void CopyReadBackRows(const ReadBackJob& job)
+{
+    const auto count = static_cast<std::size_t>(job.width);
+    CopyRows(job.source, job.sourcePitch, job.target, job.targetPitch, count * Bytes, job.height);
+    if constexpr (Plane) FillRows(job.alpha, job.alphaPitch, count, job.height, 0xFF);
+}
+
+template <TextureFormat Format, std::int32_t Depth, bool Plane>
+constexpr ReadBackRowsFunction SelectReadBackRows()
+{
+    if constexpr (kLayoutsAgree<Format, Depth>)
+        return &CopyReadBackRows<codec::Texel<Format>::kBytes, Plane>;
+    else
+        return &ConvertRows<Format, Depth, Plane>;
+}
+
+constexpr int kDepthCount = static_cast<int>(std::size(kConvertibleDepths));
+constexpr int kCellsPerFormat = kDepthCount * 2;
+
+template <int Cell>
+constexpr ReadBackRowsFunction ReadBackRowsForCell()
+{
+    constexpr auto format = static_cast<TextureFormat>(kFirstTextureFormat + Cell / kCellsPerFormat);
+    constexpr std::int32_t depth = kConvertibleDepths[Cell / 2 % kDepthCount];
+    return SelectReadBackRows<format, depth, Cell % 2 == 1>();
+}
+
+template <int... Cells>
+constexpr std::array<ReadBackRowsFunction, sizeof...(Cells)> MakeReadBackTable(std::integer_sequence<int, Cells...>)
+{
+    return {ReadBackRowsForCell<Cells>()...};
+}
+
+// Indexed by texture format, then destination depth, then whether dest has a plane.
+constexpr auto kReadBackTable =
+    MakeReadBackTable(std::make_integer_sequence<int, kTextureFormatCount * kCellsPerFormat>{});
+
+int ReadBackCell(std::int32_t format, std::int32_t depth, bool plane)
+{
+    return TextureFormatIndex(static_cast<TextureFormat>(format)) * kCellsPerFormat + DepthIndex(depth) * 2
+        + (plane ? 1 : 0);
+}
+
+bool SpanFits(std::int32_t start, std::int32_t length, std::int32_t size)
+{
+    return start >= 0 && std::int64_t{start} + length <= size;
+}
+
+}  // namespace
+
+bool ReadBackRectangleFits(const TextureLevelSource& source, const ReadBackRectangle& rectangle,
+                           const HostImageTarget& destination)
+{
+    if (IsEmpty(rectangle)) return true;
+    return SpanFits(rectangle.sx, rectangle.width, source.width) && SpanFits(rectangle.sy, rectangle.height, source.height)
+        && SpanFits(rectangle.dx, rectangle.width, destination.width)
+        && SpanFits(rectangle.dy, rectangle.height, destination.height);
+}
+
+ConversionResult ConvertTextureToHost(const TextureLevelSource& source, const ReadBackRectangle& rectangle,
+                                      std::uint32_t transparentColorRef, const HostImageTarget& destination)
+{
+    if (!IsKnownTextureFormat(source.format)) return ConversionResult::FormatUnknown;
+    if (!IsConvertibleDepth(destination.depth)) return ConversionResult::DepthSkipped;
+    if (IsEmpty(rectangle)) return ConversionResult::Converted;
+    if (source.bits == nullptr || destination.pixels == nullptr
+        || !ReadBackRectangleFits(source, rectangle, destination))
+        return ConversionResult::Refused;
+
+    const auto format = static_cast<TextureFormat>(source.format);
+    const bool plane = destination.alpha != nullptr;
+    const std::ptrdiff_t sx = rectangle.sx;
+    const std::ptrdiff_t sy = rectangle.sy;
+    const std::ptrdiff_t dx = rectangle.dx;
+    const std::ptrdiff_t dy = rectangle.dy;
+    const ReadBackJob job{
+        source.bits + sy * source.pitch + sx * BytesPerTexel(format),
+        source.pitch,
+        destination.pixels + dy * destination.pitch + dx * BytesPerPixel(destination.depth),
+        destination.pitch,
+        plane ? destination.alpha + dy * destination.alphaPitch + dx : nullptr,
+        destination.alphaPitch,
+        rectangle.width,
+        rectangle.height,
+        transparentColorRef,
+    };
+    kReadBackTable[ReadBackCell(source.format, destination.depth, plane)](job);
+    return ConversionResult::Converted;
+}
+
+}  // namespace pixels
