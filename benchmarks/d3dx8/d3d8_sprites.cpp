@@ -1,0 +1,89 @@
+#include <d3d8.h>
+
+#include "d3dx8/com_ref.h"
+#include "d3dx8/d3dx8.h"
+#include "sprite_batches.h"
+
+namespace sprite_benchmark {
+
+namespace {
+
+using d3dx8::ComRef;
+
+class D3d8Batches final : public SpriteBatches {
+public:
+    D3d8Batches()
+    {
+        RECT frame{0, 0, LONG(kTargetWidth), LONG(kTargetHeight)};
+        AdjustWindowRect(&frame, WS_OVERLAPPEDWINDOW, FALSE);
+        window_ = CreateWindowExA(0, "STATIC", "d3dx8 sprites", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0,
+                                  frame.right - frame.left, frame.bottom - frame.top, nullptr,
+                                  nullptr, nullptr, nullptr);
+        direct3D_ = ComRef<IDirect3D8>::adopt(Direct3DCreate8(D3D_SDK_VERSION));
+        if (!direct3D_) return;
+        D3DPRESENT_PARAMETERS parameters{};
+        parameters.BackBufferWidth = kTargetWidth;
+        parameters.BackBufferHeight = kTargetHeight;
+        parameters.BackBufferFormat = D3DFMT_X8R8G8B8;
+        parameters.SwapEffect = D3DSWAPEFFECT_DISCARD;
+        parameters.hDeviceWindow = window_;
+        parameters.Windowed = TRUE;
+        if (FAILED(direct3D_->CreateDevice(D3DADAPTER_DEFAULT, D3DDEVTYPE_HAL, window_,
+                                           D3DCREATE_SOFTWARE_VERTEXPROCESSING, &parameters,
+                                           device_.put())))
+            return;
+        D3DXCreateSprite(device_.get(), sprite_.put());
+        D3DXCreateTexture(device_.get(), kQuadSize, kQuadSize, 1, 0, D3DFMT_A8R8G8B8,
+                          D3DPOOL_MANAGED, texture_.put());
+        if (!texture_) return;
+        D3DLOCKED_RECT locked;
+        texture_->LockRect(0, &locked, nullptr, 0);
+        for (unsigned y = 0; y < kQuadSize; ++y)
+            for (unsigned x = 0; x < kQuadSize; ++x)
+                static_cast<DWORD*>(static_cast<void*>(static_cast<char*>(locked.pBits) +
+                                                       y * locked.Pitch))[x] =
+                    0x80000000u | (x * 8) << 16 | (y * 8) << 8 | 0x80;
+        texture_->UnlockRect(0);
+    }
+    ~D3d8Batches() override
+    {
+        texture_.reset();
+        sprite_.reset();
+        device_.reset();
+        direct3D_.reset();
+        if (window_) DestroyWindow(window_);
+    }
+
+    bool ready() const override { return sprite_ && texture_; }
+
+    void drawFrame() override
+    {
+        device_->Clear(0, nullptr, D3DCLEAR_TARGET, 0xFF000000, 1.0f, 0);
+        device_->BeginScene();
+        sprite_->Begin();
+        for (unsigned i = 0; i < kQuads; ++i) {
+            const QuadPlace place = quadPlace(i);
+            const D3DXVECTOR2 translation{place.x, place.y};
+            sprite_->Draw(texture_.get(), nullptr, nullptr, nullptr, 0, &translation, place.colour);
+        }
+        sprite_->End();
+        device_->EndScene();
+        device_->Present(nullptr, nullptr, nullptr, nullptr);
+    }
+
+private:
+    HWND window_ = nullptr;
+    ComRef<IDirect3D8> direct3D_;
+    ComRef<IDirect3DDevice8> device_;
+    ComRef<ID3DXSprite> sprite_;
+    ComRef<IDirect3DTexture8> texture_;
+};
+
+}  // namespace
+
+std::unique_ptr<SpriteBatches> makeD3d8Batches()
+{
+    return std::make_unique<D3d8Batches>();
+}
+
+}  // namespace sprite_benchmark

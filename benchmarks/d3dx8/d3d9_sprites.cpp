@@ -1,0 +1,93 @@
+#include <d3d9.h>
+#include <d3dx9.h>
+
+#include "sprite_batches.h"
+
+namespace sprite_benchmark {
+
+namespace {
+
+template <typename T>
+void release(T*& object)
+{
+    if (object) object->Release();
+    object = nullptr;
+}
+
+class D3d9Batches final : public SpriteBatches {
+public:
+    D3d9Batches()
+    {
+        RECT frame{0, 0, LONG(kTargetWidth), LONG(kTargetHeight)};
+        AdjustWindowRect(&frame, WS_OVERLAPPEDWINDOW, FALSE);
+        window_ = CreateWindowExA(0, "STATIC", "d3dx9 sprites", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0,
+                                  frame.right - frame.left, frame.bottom - frame.top, nullptr,
+                                  nullptr, nullptr, nullptr);
+        direct3D_ = Direct3DCreate9(D3D_SDK_VERSION);
+        if (!direct3D_) return;
+        D3DPRESENT_PARAMETERS parameters{};
+        parameters.BackBufferWidth = kTargetWidth;
+        parameters.BackBufferHeight = kTargetHeight;
+        parameters.BackBufferFormat = D3DFMT_X8R8G8B8;
+        parameters.SwapEffect = D3DSWAPEFFECT_DISCARD;
+        parameters.hDeviceWindow = window_;
+        parameters.Windowed = TRUE;
+        parameters.PresentationInterval = D3DPRESENT_INTERVAL_IMMEDIATE;
+        if (FAILED(direct3D_->CreateDevice(D3DADAPTER_DEFAULT, D3DDEVTYPE_HAL, window_,
+                                           D3DCREATE_SOFTWARE_VERTEXPROCESSING, &parameters, &device_)))
+            return;
+        D3DXCreateSprite(device_, &sprite_);
+        D3DXCreateTexture(device_, kQuadSize, kQuadSize, 1, 0, D3DFMT_A8R8G8B8, D3DPOOL_MANAGED,
+                          &texture_);
+        if (!texture_) return;
+        D3DLOCKED_RECT locked;
+        texture_->LockRect(0, &locked, nullptr, 0);
+        for (unsigned y = 0; y < kQuadSize; ++y)
+            for (unsigned x = 0; x < kQuadSize; ++x)
+                static_cast<DWORD*>(static_cast<void*>(static_cast<char*>(locked.pBits) +
+                                                       y * locked.Pitch))[x] =
+                    0x80000000u | (x * 8) << 16 | (y * 8) << 8 | 0x80;
+        texture_->UnlockRect(0);
+    }
+    ~D3d9Batches() override
+    {
+        release(texture_);
+        release(sprite_);
+        release(device_);
+        release(direct3D_);
+        if (window_) DestroyWindow(window_);
+    }
+
+    bool ready() const override { return sprite_ && texture_; }
+
+    void drawFrame() override
+    {
+        device_->Clear(0, nullptr, D3DCLEAR_TARGET, 0xFF000000, 1.0f, 0);
+        device_->BeginScene();
+        sprite_->Begin(D3DXSPRITE_ALPHABLEND);
+        for (unsigned i = 0; i < kQuads; ++i) {
+            const QuadPlace place = quadPlace(i);
+            const D3DXVECTOR3 position(place.x, place.y, 0.0f);
+            sprite_->Draw(texture_, nullptr, nullptr, &position, place.colour);
+        }
+        sprite_->End();
+        device_->EndScene();
+        device_->Present(nullptr, nullptr, nullptr, nullptr);
+    }
+
+private:
+    HWND window_ = nullptr;
+    IDirect3D9* direct3D_ = nullptr;
+    IDirect3DDevice9* device_ = nullptr;
+    ID3DXSprite* sprite_ = nullptr;
+    IDirect3DTexture9* texture_ = nullptr;
+};
+
+}  // namespace
+
+std::unique_ptr<SpriteBatches> makeD3d9Batches()
+{
+    return std::make_unique<D3d9Batches>();
+}
+
+}  // namespace sprite_benchmark
