@@ -16,4 +16,4 @@ cmake --build "$root/build-native" -j "$(nproc)"
 
 source tools/wine-session.sh
 wine_session_start
-ctest --test-dir "$BUILD_DIR" --output-on-failure -j "${TEST_JOBS:-4}" "$@"
+ctest --test-dir "$BUILD_DIR" --output-on-failure --timeout 300 -j "${TEST_JOBS:-4}" "$@"
