@@ -72,3 +72,8 @@ ZOVS2_API void ZovsClearEvents()
     std::lock_guard lock(guard);
     events.clear();
 }
+
+ZOVS2_API void ZovsLogEvent(const char* text)
+{
+    standin::LogEvent(text);
+}

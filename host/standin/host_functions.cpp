@@ -8,6 +8,7 @@
 
 namespace {
 std::atomic<int> livePalettes{0};
+std::atomic<int> lastInitSurfacePitch{0};
 }
 
 namespace standin {
@@ -37,6 +38,7 @@ SurfaceImpl::~SurfaceImpl()
 int InitSurface(SurfaceImpl* surface, SurfaceImpl* model, int width, int height, int pitch)
 {
     standin::LogEvent("InitSurface");
+    lastInitSurfacePitch = pitch;
     if (surface == nullptr || width < 0 || height < 0 || pitch < 0 ||
         standin::ShouldFail(kFaultInitSurface))
         return 0;
@@ -123,4 +125,9 @@ SurfaceImpl* GetPrototype(PrototypeHolder* holder)
 ZOVS2_API int ZovsLivePalettes()
 {
     return livePalettes;
+}
+
+ZOVS2_API int ZovsLastInitSurfacePitch()
+{
+    return lastInitSurfacePitch;
 }

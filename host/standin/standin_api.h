@@ -29,6 +29,7 @@ ZOVS2_API void ZovsClearFaults();
 ZOVS2_API int ZovsEventCount();
 ZOVS2_API const char* ZovsEvent(int index);
 ZOVS2_API void ZovsClearEvents();
+ZOVS2_API void ZovsLogEvent(const char* text);  // a program's own marker in the same log
 
 // Memory surfaces of depth 8, 15, 16, 24 or 32, optionally with an 8-bit alpha plane.
 ZOVS2_API SurfaceImpl* ZovsCreateMemorySurface(int width, int height, int depth, int withAlpha);
@@ -42,6 +43,7 @@ ZOVS2_API int ZovsSurfacePitch(SurfaceImpl* surface);
 ZOVS2_API int ZovsLockDepth(SurfaceImpl* surface);  // LockPixels minus UnlockPixels so far
 ZOVS2_API void ZovsGivePalette(SurfaceImpl* surface);
 ZOVS2_API int ZovsLiveMemorySurfaces();
+ZOVS2_API int ZovsLastInitSurfacePitch();  // the pitch argument of the latest InitSurface
 ZOVS2_API int ZovsLivePalettes();
 
 // Effect records: source text (copied; null for none), then parameters in order.

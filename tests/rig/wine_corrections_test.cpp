@@ -1,0 +1,123 @@
+// The corrections of this Wine's departures, on the real device.
+#include "tests/rig/device_fixture.h"
+
+namespace {
+
+using rig::Api;
+using rig_test::DeviceTest;
+
+class WineCorrections : public DeviceTest {
+protected:
+    void SetUp() override
+    {
+        if (!rig::RunningOnWine()) GTEST_SKIP() << "corrections only run on Wine";
+        DeviceTest::SetUp();
+    }
+
+    rig_test::Device* real() const { return static_cast<rig_test::Device*>(rig::Real(device_)); }
+};
+
+TEST_F(WineCorrections, ClearAfterAFailedResetDoesNothingUntilAResetSucceeds)
+{
+    ASSERT_TRUE(rig::WineCorrectionsActive());
+    rig_test::Texture* texture = nullptr;  // a default-pool resource makes Reset fail
+#if ZOV_D3D_VERSION == 9
+    ASSERT_EQ(device_->CreateTexture(16, 16, 1, D3DUSAGE_RENDERTARGET, D3DFMT_A8R8G8B8, D3DPOOL_DEFAULT, &texture,
+                                     nullptr),
+              D3D_OK);
+#else
+    ASSERT_EQ(device_->CreateTexture(16, 16, 1, D3DUSAGE_RENDERTARGET, D3DFMT_A8R8G8B8, D3DPOOL_DEFAULT, &texture),
+              D3D_OK);
+#endif
+    D3DPRESENT_PARAMETERS parameters = parameters_;
+    ASSERT_NE(device_->Reset(&parameters), D3D_OK);
+    const rig::Mark failed = rig::Now();
+    EXPECT_EQ(device_->Clear(0, nullptr, D3DCLEAR_TARGET, 0xFF0000FF, 1.0f, 0), D3D_OK);
+    const auto ignored = rig::Calls(Api::Device, "Clear", failed);
+    ASSERT_EQ(ignored.size(), 1u);
+    EXPECT_FALSE(ignored[0].realCalled);
+
+    texture->Release();
+    parameters = parameters_;
+    ASSERT_EQ(device_->Reset(&parameters), D3D_OK);
+    const rig::Mark recovered = rig::Now();
+    EXPECT_EQ(device_->Clear(0, nullptr, D3DCLEAR_TARGET, 0xFF0000FF, 1.0f, 0), D3D_OK);
+    EXPECT_TRUE(rig::Calls(Api::Device, "Clear", recovered).at(0).realCalled);
+}
+
+#if ZOV_D3D_VERSION == 9
+struct StateValue {
+    D3DRENDERSTATETYPE state;
+    DWORD value;
+};
+constexpr StateValue kStatesSet[] = {
+    {D3DRS_ALPHABLENDENABLE, FALSE}, {D3DRS_ALPHATESTENABLE, FALSE}, {D3DRS_CULLMODE, D3DCULL_CW},
+    {D3DRS_LIGHTING, TRUE},          {D3DRS_SRCBLEND, D3DBLEND_ONE}, {D3DRS_DESTBLEND, D3DBLEND_ZERO},
+};
+
+class SpriteBegin : public WineCorrections {
+protected:
+    void SetUp() override
+    {
+        WineCorrections::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        ASSERT_EQ(D3DXCreateSprite(device_, &sprite_), D3D_OK);
+        ASSERT_TRUE(rig::IsProxy(sprite_));
+        for (const auto& set : kStatesSet) real()->SetRenderState(set.state, set.value);
+        real()->SetTextureStageState(0, D3DTSS_COLOROP, D3DTOP_SELECTARG2);
+        real()->SetSamplerState(0, D3DSAMP_MAGFILTER, D3DTEXF_POINT);
+        ASSERT_EQ(device_->BeginScene(), D3D_OK);
+    }
+
+    void TearDown() override
+    {
+        if (sprite_ != nullptr) {
+            device_->EndScene();
+            sprite_->Release();
+        }
+        WineCorrections::TearDown();
+    }
+
+    int StatesKept() const
+    {
+        int kept = 0;
+        DWORD value = 0;
+        for (const auto& set : kStatesSet) {
+            real()->GetRenderState(set.state, &value);
+            kept += value == set.value ? 1 : 0;
+        }
+        real()->GetTextureStageState(0, D3DTSS_COLOROP, &value);
+        kept += value == D3DTOP_SELECTARG2 ? 1 : 0;
+        real()->GetSamplerState(0, D3DSAMP_MAGFILTER, &value);
+        kept += value == D3DTEXF_POINT ? 1 : 0;
+        return kept;
+    }
+
+    static constexpr int kAllStates = static_cast<int>(std::size(kStatesSet)) + 2;
+    ID3DXSprite* sprite_ = nullptr;
+};
+
+TEST_F(SpriteBegin, KeepsTheStatesItFoundWhenAskedNotToModifyThem)
+{
+    ASSERT_EQ(sprite_->Begin(D3DXSPRITE_DONOTMODIFY_RENDERSTATE), D3D_OK);
+    EXPECT_EQ(StatesKept(), kAllStates);
+    EXPECT_EQ(sprite_->End(), D3D_OK);
+}
+
+TEST_F(SpriteBegin, WithoutTheCorrectionThisWineSetsItsOwnStates)
+{
+    rig::EnableWineCorrections(false);
+    ASSERT_EQ(sprite_->Begin(D3DXSPRITE_DONOTMODIFY_RENDERSTATE), D3D_OK);
+    EXPECT_LT(StatesKept(), kAllStates);
+    EXPECT_EQ(sprite_->End(), D3D_OK);
+}
+
+TEST_F(SpriteBegin, SetsItsStatesWhenAllowedTo)
+{
+    ASSERT_EQ(sprite_->Begin(0), D3D_OK);
+    EXPECT_LT(StatesKept(), kAllStates);
+    EXPECT_EQ(sprite_->End(), D3D_OK);
+}
+#endif
+
+}  // namespace
