@@ -7,6 +7,17 @@ int ScreenSurface::GetKindId()
     return kKindNumber;
 }
 
+// A screen draws into itself.
+ScreenSurface* ScreenSurface::BeginDraw()
+{
+    return this;
+}
+
+int ScreenSurface::EndDraw()
+{
+    return 0;
+}
+
 void ScreenSurface::MakeCurrent()
 {
     registry::SetThreadScreen(this);

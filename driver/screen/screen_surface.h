@@ -4,12 +4,15 @@
 
 #include <windows.h>
 
+#include <cstdint>
+
 #include "driver/api/d3d_api.h"
 #include "driver/module/driver_surface.h"
 #include "driver/module/pointer_list.h"
 #include "driver/screen/device_lost_callback.h"
 #include "driver/screen/font_cache_entry.h"
 #include "host/effect_record.h"
+#include "host/records.h"
 
 class ScreenSurface : public DriverSurface {
 public:
@@ -17,9 +20,73 @@ public:
     static constexpr int kRenderTargetStackSize = 4;
 
     ScreenSurface() = default;
-    ~ScreenSurface() override = default;
+    ~ScreenSurface() override;
 
+    // Creation, kind and the driver record.
+    SurfaceImpl* CreateInstance(int width, int height) override;
     int GetKindId() override;
+    int GetDriverInfo(DriverInfo* info) override;
+    ScreenSurface* BeginDraw() override;
+    int EndDraw() override;
+    void MakeCurrent() override;
+
+    // The device: creation, reset, window attachment, presentation, device loss.
+    int CreateOrResetDevice(api::Direct3D* direct3D, HWND target);
+    void ReleaseDeviceResources();
+    int AttachWindow(HWND target) override;
+    void ResetIfWindowResized() override;
+    int ResetDevice() override;
+    void EnableDepthBuffer(int ignored) override;
+    int PresentFrame() override;
+    void AddDeviceLostCallback(DeviceLostFunction function, std::uint32_t first,
+                               std::uint32_t second) override;
+    void RemoveDeviceLostCallback(DeviceLostFunction function, std::uint32_t first,
+                                  std::uint32_t second) override;
+    void DetachEffect(EffectRecord* record) override;
+
+    // Scenes, origin and the render-target stack.
+    void SetOrigin(int x, int y) override;
+    int GetOrigin() override;
+    int BeginRender(int clear, COLORREF colour) override;
+    int EndRender() override;
+    void FlushSprite(int end) override;
+    void PushRenderTarget(api::Texture* texture);
+    void PopRenderTarget();
+    api::Texture* TopRenderTarget() const;
+
+    // The drawing procedures every drawing operation shares.
+    void OpenSpriteBatch();
+    void FlushSpriteBatch();
+    void EndSpriteBatch();
+    void ResetStateCache();
+    void SetAlphaBlendThroughCache(bool on);
+    void SetSrcBlendThroughCache(int blend);
+    void SetDestBlendThroughCache(int blend);
+    void SetFilterThroughCache(int filter);
+    void KeepTextureForScene(api::Texture* texture);
+
+    // Fills and lines.
+    int FillRect(int x, int y, int w, int h, COLORREF colour) override;
+    int FillGradient(int x, int y, int w, int h, COLORREF* colours, int ignored) override;
+    int DrawLine(int x1, int y1, int x2, int y2, int ignored, COLORREF colour) override;
+
+    // Effects and textured drawing.
+    void AttachEffect(EffectRecord* record) override;
+    int TestCompileEffect(EffectRecord* record, char* buffer, int size) override;
+    int SetEffectParameter(EffectRecord* record, int index) override;
+    static api::Effect* CompileEffect(ScreenSurface* screen, EffectRecord* record);
+    api::Effect* GetGrayscaleEffect();
+    api::Effect* GetInvertEffect();
+    int BindEffectImages(EffectRecord* record, int stage, int skipStage);
+    static void SetEffectPixelSize(EffectRecord* record, int width, int height);
+    int DrawTexture(int dx, int dy, int dw, int dh, api::Texture* texture, int sx, int sy, int sw,
+                    int sh, int transparent, std::uint32_t effect, std::uint32_t param,
+                    std::uint32_t flags);
+    api::Texture* CaptureBackground(int x, int y, int w, int h);
+    api::Texture* MakeTintedTexture(api::Texture* texture, int sx, int sy, int w, int h,
+                                    std::uint32_t colour);
+
+    // The operations that answer a constant.
     int ConstantOne19() override;
     int ConstantZero23() override;
     void IgnoreArgument24(int ignored) override;
@@ -28,7 +95,6 @@ public:
     int ConstantOne85() override;
     int ConstantOne87() override;
     int ConstantOne89() override;
-    void MakeCurrent() override;
 
     api::Device* device = nullptr;
     api::Sprite* sprite = nullptr;
@@ -68,4 +134,9 @@ public:
     int fullScreenWidth = 640;
     int fullScreenHeight = 480;
     int fullScreenFormat = 21;  // D3DFMT_A8R8G8B8
+
+private:
+    void ApplyDrawingStates(const api::Caps& caps);
+    void TakeOverDevice(ScreenSurface& from, HWND target);
+    void ReleaseDevice();
 };

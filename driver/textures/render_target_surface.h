@@ -3,6 +3,7 @@
 
 #include "driver/api/d3d_api.h"
 #include "driver/module/driver_surface.h"
+#include "host/records.h"
 
 class RenderTargetSurface final : public DriverSurface {
 public:
@@ -11,6 +12,7 @@ public:
     ~RenderTargetSurface() override = default;
 
     int GetKindId() override;
+    int GetDriverInfo(DriverInfo* info) override;
     int ConstantOne87() override;
     int ConstantOne89() override;
 

@@ -4,12 +4,14 @@
 
 #include "driver/api/d3d_api.h"
 #include "driver/module/driver_surface.h"
+#include "host/records.h"
 
 class TextureSurfaceBase : public DriverSurface {
 public:
     ~TextureSurfaceBase() override = default;
 
     SurfaceImpl* CreateInstance(int width, int height) override = 0;
+    int GetDriverInfo(DriverInfo* info) override;
 
     api::Texture* texture = nullptr;
     bool ownsTexture = false;

@@ -1,0 +1,61 @@
+// The shader inks: the effect's passes around the sprite draws, with the captured
+// background and the images on their stages and the colour carried by a tinted copy.
+#include "driver/screen/com_reference.h"
+#include "driver/screen/draw_effect.h"
+#include "driver/screen/screen_surface.h"
+#include "driver/screen/textured_draw.h"
+
+void DrawWithEffect(ScreenSurface& screen, const TexturedDraw& draw)
+{
+    api::Texture* drawn = draw.texture;
+    RECT source = draw.source;
+    ComReference<api::Texture> background(
+        draw.backgroundStage != 0 ? screen.CaptureBackground(draw.dx, draw.dy, draw.dw, draw.dh) : nullptr);
+    // The sprites of this path draw in opaque white: the colour reaches the picture only
+    // through the tinted copy.
+    ComReference<api::Texture> tinted(draw.colour != draw_effect::kOpaqueWhite
+                                          ? screen.MakeTintedTexture(draw.texture, draw.source.left,
+                                                                     draw.source.top, draw.sw, draw.sh,
+                                                                     draw.colour)
+                                          : nullptr);
+    if (tinted) {
+        drawn = tinted.get();
+        source = RECT{0, 0, draw.sw, draw.sh};
+    }
+
+    if (!screen.spriteOpen)
+        screen.OpenSpriteBatch();
+    else
+        screen.FlushSpriteBatch();
+    SetBlendStates(screen, draw);
+    api::SpritePlacement placement = PlacementOf(screen, draw);
+    if (draw.scaled) {
+        screen.SetFilterThroughCache(draw.filter);
+        placement.Apply(screen.sprite);
+    }
+    if (background) api::SetTexture(screen.device, draw.backgroundStage, background.get());
+
+    int lastImageStage = 0;
+    if (draw.record != nullptr) {
+        const std::uint32_t recordFlags = draw.record->GetFlags();
+        if ((recordFlags & kEffectFlagImages) != 0)
+            lastImageStage = screen.BindEffectImages(draw.record, 0, draw.backgroundStage);
+        if ((recordFlags & kEffectFlagPixelSize) != 0)
+            ScreenSurface::SetEffectPixelSize(draw.record, draw.sw, draw.sh);
+    }
+
+    UINT passes = 0;
+    if (FAILED(draw.effect->Begin(&passes, 0))) passes = 0;
+    for (UINT pass = 0; pass < passes; ++pass) {
+        api::BeginEffectPass(draw.effect, pass);
+        DrawQuads(screen, draw, placement, drawn, source, draw_effect::kOpaqueWhite);
+        screen.FlushSpriteBatch();
+        api::EndEffectPass(draw.effect);
+    }
+    draw.effect->End();
+
+    for (int stage = lastImageStage; stage >= 1; --stage) api::SetTexture(screen.device, stage, nullptr);
+    background.Reset();
+    tinted.Reset();
+    placement.Restore(screen.sprite);
+}

@@ -1,0 +1,69 @@
+// The sprite draws of textured drawing: placement, tiles, the states they need, and the
+// plain path that queues them in the open batch.
+#include "driver/screen/screen_surface.h"
+#include "driver/screen/textured_draw.h"
+
+api::SpritePlacement PlacementOf(const ScreenSurface& screen, const TexturedDraw& draw)
+{
+    if (!draw.scaled)
+        return api::SpritePlacement(static_cast<float>(draw.dx), static_cast<float>(draw.dy), screen.depthValue);
+    return api::SpritePlacement::Scaled(static_cast<float>(draw.dx), static_cast<float>(draw.dy),
+                                        static_cast<float>(draw.dw) / static_cast<float>(draw.sw),
+                                        static_cast<float>(draw.dh) / static_cast<float>(draw.sh),
+                                        screen.depthValue);
+}
+
+void DrawQuads(ScreenSurface& screen, const TexturedDraw& draw, api::SpritePlacement& placement,
+               api::Texture* texture, const RECT& source, std::uint32_t colour)
+{
+    if (!draw.tiled) {
+        placement.Draw(screen.sprite, texture, source, colour);
+        return;
+    }
+    float y = static_cast<float>(draw.dy);
+    for (int row = 0; row < draw.tiles.down; ++row) {
+        float x = static_cast<float>(draw.dx);
+        for (int column = 0; column < draw.tiles.across; ++column) {
+            placement.MoveTo(x, y);
+            placement.Draw(screen.sprite, texture, source, colour);
+            x += static_cast<float>(draw.sw);
+        }
+        y += static_cast<float>(draw.sh);
+    }
+}
+
+void SetBlendStates(ScreenSurface& screen, const TexturedDraw& draw)
+{
+    screen.SetAlphaBlendThroughCache(draw.blending);
+    if (!draw.blending) return;
+    screen.SetSrcBlendThroughCache(draw.srcBlend);
+    screen.SetDestBlendThroughCache(draw.destBlend);
+}
+
+namespace {
+
+bool StatesDifferFromCache(const ScreenSurface& screen, const TexturedDraw& draw)
+{
+    if (draw.blending != screen.alphaBlendState) return true;
+    if (draw.blending && (draw.srcBlend != screen.srcBlendState || draw.destBlend != screen.destBlendState))
+        return true;
+    return draw.scaled && draw.filter != screen.filterState;
+}
+
+}  // namespace
+
+// Consecutive draws whose states match the cache join one batch.
+void DrawWithSprite(ScreenSurface& screen, const TexturedDraw& draw)
+{
+    if (!screen.spriteOpen)
+        screen.OpenSpriteBatch();
+    else if (StatesDifferFromCache(screen, draw))
+        screen.FlushSpriteBatch();
+    SetBlendStates(screen, draw);
+    if (draw.scaled) screen.SetFilterThroughCache(draw.filter);
+
+    api::SpritePlacement placement = PlacementOf(screen, draw);
+    placement.Apply(screen.sprite);
+    DrawQuads(screen, draw, placement, draw.texture, draw.source, draw.colour);
+    placement.Restore(screen.sprite);
+}
