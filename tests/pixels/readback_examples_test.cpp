@@ -114,13 +114,15 @@ TEST(ReadBackA4R4G4B4, ChannelsWidenAndAlphaCarriesTransparency)
     EXPECT_EQ(ReadOne(TextureFormat::A4R4G4B4, 15, false, 0xFFFF).pixel, 30u << 10 | 30u << 5 | 30u);
     EXPECT_EQ(ReadOne(TextureFormat::A4R4G4B4, 32, false, 0x0123).pixel, 0x00563412u);
 
+    // The alpha nibble widens as the colour channels do: shifted left, low bits 0.
     const HostResult opaque = ReadOne(TextureFormat::A4R4G4B4, 32, true, 0xF123);
     EXPECT_EQ(opaque.pixel, 0x00102030u);
-    EXPECT_EQ(opaque.planeByte, 0xFF);
+    EXPECT_EQ(opaque.planeByte, 0xF0);
     const HostResult clear = ReadOne(TextureFormat::A4R4G4B4, 32, true, 0x0123);
     EXPECT_EQ(clear.pixel, 0x00102030u);
     EXPECT_EQ(clear.planeByte, 0);
-    EXPECT_EQ(ReadOne(TextureFormat::A4R4G4B4, 32, true, 0x7123).planeByte, 0x77);
+    EXPECT_EQ(ReadOne(TextureFormat::A4R4G4B4, 32, true, 0x7123).planeByte, 0x70);
+    EXPECT_EQ(ReadOne(TextureFormat::A4R4G4B4, 15, true, 0x1FFF).planeByte, 0x10);
 }
 
 TEST(ReadBackRefusals, DepthOutsideTheTableWritesNothing)

@@ -234,7 +234,7 @@ ReferenceHostPixel ReferenceReadBack(TextureFormat format, std::int32_t depth, b
         transparent = c.top == 0;
         break;
     case TextureFormat::A4R4G4B4:
-        planeByte = static_cast<std::uint8_t>(c.top << 4 | c.top);
+        planeByte = static_cast<std::uint8_t>(c.top << 4);
         transparent = c.top == 0;
         break;
     default: break;

@@ -168,12 +168,12 @@ struct Texel {
         else return 0;
     }
 
-    // The alpha nibble reads back full-scale (0xF gives 0xFF), as the 1-bit alpha does.
+    // The alpha nibble widens like every channel: shifted left, low bits 0 (0xF gives 0xF0).
     static constexpr std::uint32_t PlaneByte(std::uint32_t texel)
     {
         if constexpr (Format == TextureFormat::A8R8G8B8) return texel >> 24;
         else if constexpr (Format == TextureFormat::A1R5G5B5) return (texel >> 15 & 1) * 0xFFu;
-        else if constexpr (Format == TextureFormat::A4R4G4B4) return (texel >> 12 & 0xF) * 0x11u;
+        else if constexpr (Format == TextureFormat::A4R4G4B4) return (texel >> 12 & 0xF) << 4;
         else return 0xFF;
     }
 
