@@ -6,6 +6,9 @@
 
 #include "rig/rig.h"
 #include "rig/rules.h"
+#if ZOV_D3D_VERSION == 9
+#include "rig/effect9/effect9.h"
+#endif
 
 namespace rig::inline RIG_VERSION_NAMESPACE {
 
@@ -33,6 +36,7 @@ void EnableWineCorrections(bool on)
     if (!on) return;
 #if ZOV_D3D_VERSION == 9
     InstallSpriteBeginCorrection();
+    effect9::InstallEffectCorrection();
 #endif
     InstallClearAfterFailedResetCorrection();
 }

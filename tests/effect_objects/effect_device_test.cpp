@@ -1,9 +1,5 @@
 #include "tests/effect_objects/effect_device_test.h"
 
-#if ZOV_D3D_VERSION == 9
-#include "rig/effect9/effect9.h"
-#endif
-
 namespace effect_test {
 
 namespace {
@@ -28,7 +24,6 @@ void EffectDeviceTest::SetUp()
 #if ZOV_D3D_VERSION == 9
     ASSERT_TRUE(rig::RunningOnWine()) << "this Wine's own D3DXCreateEffect compiles no text";
     rig::EnableWineCorrections(true);
-    effect9::InstallEffectCorrection();
 #endif
     direct3D_ = createDirect3D();
     ASSERT_NE(direct3D_, nullptr);
