@@ -82,8 +82,8 @@ struct StdcallHook<Index, R __stdcall(A...)> {
     }
 };
 
-// Never recorded: far too many calls. A malloc the rig itself causes (when a test program's own imports are patched) goes
-// straight through.
+// Never recorded: far too many calls. A malloc the rig itself causes (when a test
+// program's own imports are patched) goes straight through.
 void* __cdecl MallocHook(std::size_t size)
 {
     static thread_local bool inside = false;
@@ -99,7 +99,8 @@ void* __cdecl MallocHook(std::size_t size)
 const std::array<HookedFunction, kFunctionCount>& Functions()
 {
     static const std::array<HookedFunction, kFunctionCount> functions = {{
-#define RIG_ENTRY(group, dll, name) {group, dll, reinterpret_cast<const void*>(&StdcallHook<k##name, decltype(::name)>::Hook)},
+#define RIG_ENTRY(group, dll, name) \
+    {group, dll, reinterpret_cast<const void*>(&StdcallHook<k##name, decltype(::name)>::Hook)},
         RIG_FUNCTIONS(RIG_ENTRY)
 #undef RIG_ENTRY
         {kMallocImport, "msvcrt.dll", reinterpret_cast<const void*>(&MallocHook)},

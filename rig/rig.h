@@ -3,9 +3,12 @@
 // call or answer a chosen value, and count the references the plug-in holds.
 //
 // Built once per Direct3D version (rig_d3d9, rig_d3d8) with ZOV_D3D_VERSION 9 or 8.
-// The state of each version's rig is process-wide; one plug-in per version is loaded at a
-// time. Calls are recorded from
-// every thread.
+// Each version's rig has its own process-wide state (one program may link both); one
+// plug-in per version is loaded at a time. Calls are recorded from every thread.
+//
+// References: each proxy counts what its holders took through it (see below); a real
+// object is never held by the rig itself, so real reference counts stay the plug-in's.
+// Windows: top-level test windows are borderless and never activated, see Window.
 #pragma once
 
 #include <windows.h>
@@ -172,7 +175,9 @@ public:
 
 // ---- Rules: chosen answers, failures, overrides ---------------------------------------
 
-// A rule lets `skip` matching calls pass, then acts on `count` calls (-1: every call).
+// Rules apply to every object of an interface. A rule lets `skip` matching calls pass,
+// then acts on `count` calls (-1: every call); every rule counts every call from its
+// installation.
 struct Times {
     int skip = 0;
     int count = -1;
@@ -260,8 +265,10 @@ bool WineCorrectionsActive();
 // Sprite Begin with D3DXSPRITE_DONOTMODIFY_RENDERSTATE keeps the states it found; Clear
 // after a failed Reset does nothing until a Reset succeeds. Installed by Plugin on Wine.
 void EnableWineCorrections(bool on);
-// A correction layer below the tests' overrides, kept across Reset and ClearRules. The
-// effect compiler serves D3DXCreateEffect through this (Api::Function, "D3DXCreateEffect").
+// A correction layer below the tests' overrides, kept across Reset and ClearRules but
+// dropped by EnableWineCorrections, which installs the built-in ones (wine_corrections.cpp
+// is where another correction, such as D3DXCreateEffect served by our effect compiler
+// on Api::Function "D3DXCreateEffect", joins them).
 void AddCorrection(Api api, const char* method, Handler handler);
 
 // ---- Pixels ---------------------------------------------------------------------------
@@ -288,7 +295,9 @@ bool WritePng(const char* path, const Image& image);
 // ---- Windows --------------------------------------------------------------------------
 
 // A visible window with the given client size: top-level, or a child at (x, y) of
-// `parent`. Destroyed with the object.
+// `parent`. Destroyed with the object. Top-level ones are borderless popups shown
+// without activation: on Wine under Xvfb, a window that a window manager would own
+// takes two seconds to destroy.
 class Window {
 public:
     Window(int clientWidth, int clientHeight);

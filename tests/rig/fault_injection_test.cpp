@@ -97,11 +97,11 @@ TEST_F(DeviceTest, AFailedMethodPopsItsArgumentsAndHandsOutNothing)
 
 TEST_F(DeviceTest, AForwardedMethodPopsItsArguments)
 {
-    const float depth = 1.0f;
-    const std::vector<std::uint32_t> clearArgs = {0, 0, D3DCLEAR_TARGET, 0xFF000000, std::bit_cast<std::uint32_t>(depth), 0};
-    for (const auto& [method, args] : {std::pair<const char*, std::vector<std::uint32_t>>{"TestCooperativeLevel", {}},
-                                       {"SetRenderState", {D3DRS_LIGHTING, FALSE}},
-                                       {"Clear", clearArgs}}) {
+    using Forwarded = std::pair<const char*, std::vector<std::uint32_t>>;
+    const std::uint32_t depth = std::bit_cast<std::uint32_t>(1.0f);
+    for (const auto& [method, args] : {Forwarded{"TestCooperativeLevel", {}},
+                                       Forwarded{"SetRenderState", {D3DRS_LIGHTING, FALSE}},
+                                       Forwarded{"Clear", {0, 0, D3DCLEAR_TARGET, 0xFF000000, depth, 0}}}) {
         SCOPED_TRACE(method);
         const RawCall call = CallSlot(device_, method, args);
         EXPECT_EQ(call.result, static_cast<std::uint32_t>(D3D_OK));
