@@ -2,6 +2,8 @@
 #include <d3dx9.h>
 
 #include "sprite_batches.h"
+#include "tests/d3dx8/framed_window.h"
+#include "tests/d3dx8/windowed_parameters.h"
 
 namespace sprite_benchmark {
 
@@ -18,20 +20,11 @@ class D3d9Batches final : public SpriteBatches {
 public:
     D3d9Batches()
     {
-        RECT frame{0, 0, LONG(kTargetWidth), LONG(kTargetHeight)};
-        AdjustWindowRect(&frame, WS_OVERLAPPEDWINDOW, FALSE);
-        window_ = CreateWindowExA(0, "STATIC", "d3dx9 sprites", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0,
-                                  frame.right - frame.left, frame.bottom - frame.top, nullptr,
-                                  nullptr, nullptr, nullptr);
+        window_ = d3dx8_test::createFramedWindow("d3dx9 sprites", kTargetWidth, kTargetHeight, true);
         direct3D_ = Direct3DCreate9(D3D_SDK_VERSION);
         if (!direct3D_) return;
-        D3DPRESENT_PARAMETERS parameters{};
-        parameters.BackBufferWidth = kTargetWidth;
-        parameters.BackBufferHeight = kTargetHeight;
-        parameters.BackBufferFormat = D3DFMT_X8R8G8B8;
-        parameters.SwapEffect = D3DSWAPEFFECT_DISCARD;
-        parameters.hDeviceWindow = window_;
-        parameters.Windowed = TRUE;
+        D3DPRESENT_PARAMETERS parameters =
+            d3dx8_test::windowedParameters<D3DPRESENT_PARAMETERS>(window_, kTargetWidth, kTargetHeight);
         parameters.PresentationInterval = D3DPRESENT_INTERVAL_IMMEDIATE;
         if (FAILED(direct3D_->CreateDevice(D3DADAPTER_DEFAULT, D3DDEVTYPE_HAL, window_,
                                            D3DCREATE_SOFTWARE_VERTEXPROCESSING, &parameters, &device_)))
@@ -42,11 +35,7 @@ public:
         if (!texture_) return;
         D3DLOCKED_RECT locked;
         texture_->LockRect(0, &locked, nullptr, 0);
-        for (unsigned y = 0; y < kQuadSize; ++y)
-            for (unsigned x = 0; x < kQuadSize; ++x)
-                static_cast<DWORD*>(static_cast<void*>(static_cast<char*>(locked.pBits) +
-                                                       y * locked.Pitch))[x] =
-                    0x80000000u | (x * 8) << 16 | (y * 8) << 8 | 0x80;
+        fillQuadTexels(locked.pBits, locked.Pitch);
         texture_->UnlockRect(0);
     }
     ~D3d9Batches() override

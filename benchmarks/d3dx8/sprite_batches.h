@@ -28,4 +28,7 @@ struct QuadPlace {
 };
 QuadPlace quadPlace(unsigned index);
 
+// The quad's texture on both sides, half transparent: `pitch` bytes from row to row.
+void fillQuadTexels(void* texels, int pitch);
+
 }  // namespace sprite_benchmark

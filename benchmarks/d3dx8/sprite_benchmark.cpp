@@ -1,5 +1,6 @@
 // Prints sprites per second for both sides and their ratio.
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 
 #include "sprite_batches.h"
@@ -12,6 +13,14 @@ QuadPlace quadPlace(unsigned index)
     return QuadPlace{float(mixed % (kTargetWidth - kQuadSize)),
                      float((mixed >> 12) % (kTargetHeight - kQuadSize)),
                      0xFF000000u | (mixed & 0x00FFFFFFu) | 0x00404040u};
+}
+
+void fillQuadTexels(void* texels, int pitch)
+{
+    for (unsigned y = 0; y < kQuadSize; ++y) {
+        auto* row = static_cast<std::uint32_t*>(static_cast<void*>(static_cast<char*>(texels) + y * pitch));
+        for (unsigned x = 0; x < kQuadSize; ++x) row[x] = 0x80000000u | (x * 8) << 16 | (y * 8) << 8 | 0x80;
+    }
 }
 
 namespace {

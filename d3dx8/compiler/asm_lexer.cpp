@@ -3,16 +3,11 @@
 #include <cctype>
 
 #include "diagnostics.h"
+#include "text_scanning.h"
 
 namespace fxc {
 namespace {
 
-bool isLetter(char c) {
-    return std::isalpha(static_cast<unsigned char>(c)) != 0 || c == '_';
-}
-bool isDigit(char c) {
-    return std::isdigit(static_cast<unsigned char>(c)) != 0;
-}
 bool isWordChar(char c) {
     return isLetter(c) || isDigit(c) || c == '.';
 }
@@ -32,16 +27,10 @@ std::vector<AsmToken> lexAssembly(std::string_view text, int firstLine) {
         } else if (std::isspace(static_cast<unsigned char>(c))) {
             ++i;
         } else if (c == ';' || (c == '/' && at(i + 1) == '/')) {
-            while (i < text.size() && text[i] != '\n') ++i;
+            skipLineComment(text, i);
         } else if (c == '/' && at(i + 1) == '*') {
             const int startLine = line;
-            i += 2;
-            while (i < text.size() && !(text[i] == '*' && at(i + 1) == '/')) {
-                if (text[i] == '\n') ++line;
-                ++i;
-            }
-            if (i >= text.size()) throw CompileError{startLine, "unterminated comment"};
-            i += 2;
+            if (!skipBlockComment(text, i, line)) throw CompileError{startLine, "unterminated comment"};
         } else if (isLetter(c) || isDigit(c) || (c == '.' && isDigit(at(i + 1)))) {
             const bool number = !isLetter(c);
             const std::size_t start = i;

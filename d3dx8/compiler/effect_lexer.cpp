@@ -3,19 +3,9 @@
 #include <cctype>
 
 #include "diagnostics.h"
+#include "text_scanning.h"
 
 namespace fxc {
-namespace {
-
-bool isLetter(char c) {
-    return std::isalpha(static_cast<unsigned char>(c)) != 0 || c == '_';
-}
-bool isDigit(char c) {
-    return std::isdigit(static_cast<unsigned char>(c)) != 0;
-}
-
-}  // namespace
-
 void EffectLexer::skipSpaceAndComments() {
     while (position_ < text_.size()) {
         const char c = text_[position_];
@@ -25,16 +15,10 @@ void EffectLexer::skipSpaceAndComments() {
         } else if (std::isspace(static_cast<unsigned char>(c))) {
             ++position_;
         } else if (c == '/' && at(position_ + 1) == '/') {
-            while (position_ < text_.size() && text_[position_] != '\n') ++position_;
+            skipLineComment(text_, position_);
         } else if (c == '/' && at(position_ + 1) == '*') {
             const int startLine = line_;
-            position_ += 2;
-            while (position_ < text_.size() && !(text_[position_] == '*' && at(position_ + 1) == '/')) {
-                if (text_[position_] == '\n') ++line_;
-                ++position_;
-            }
-            if (position_ >= text_.size()) throw CompileError{startLine, "unterminated comment"};
-            position_ += 2;
+            if (!skipBlockComment(text_, position_, line_)) throw CompileError{startLine, "unterminated comment"};
         } else {
             return;
         }
@@ -87,15 +71,9 @@ RawBlock EffectLexer::rawBlock() {
             ++line_;
             ++position_;
         } else if (c == ';' || (c == '/' && at(position_ + 1) == '/')) {
-            while (position_ < text_.size() && text_[position_] != '\n') ++position_;
+            skipLineComment(text_, position_);
         } else if (c == '/' && at(position_ + 1) == '*') {
-            position_ += 2;
-            while (position_ < text_.size() && !(text_[position_] == '*' && at(position_ + 1) == '/')) {
-                if (text_[position_] == '\n') ++line_;
-                ++position_;
-            }
-            if (position_ >= text_.size()) break;
-            position_ += 2;
+            if (!skipBlockComment(text_, position_, line_)) break;
         } else {
             ++position_;
         }

@@ -4,16 +4,15 @@
 #include "d3dx8/effect/effect_object.h"
 
 #include <array>
-#include <new>
 #include <optional>
 #include <utility>
 
 #include "d3dx8/com_ref.h"
+#include "d3dx8/effect/effect_run.h"
 #include "d3dx8/effect/parameter_values.h"
 #include "d3dx8/effect/pass_progress.h"
 #include "d3dx8/effect/pass_shaders.h"
 #include "d3dx8/effect/saved_device_state.h"
-#include "d3dx8/effect/touched_state.h"
 #include "d3dx8/ref_counted.h"
 
 namespace d3dx8 {
@@ -67,17 +66,8 @@ public:
 
     HRESULT STDMETHODCALLTYPE Begin(UINT* passes, DWORD flags) override
     {
-        if (!progress_.begin()) return D3DERR_INVALIDCALL;
-        if ((flags & D3DXFX_DONOTSAVESTATE) == 0) {
-            try {
-                saved_.emplace(device_.get(), touchedBy(*progress_.technique()));
-            } catch (const std::bad_alloc&) {
-                progress_.end();
-                return E_OUTOFMEMORY;
-            }
-        }
-        if (passes) *passes = static_cast<UINT>(progress_.technique()->passes.size());
-        return D3D_OK;
+        return beginRun(progress_, saved_, device_.get(), (flags & D3DXFX_DONOTSAVESTATE) == 0,
+                        passes, D3DERR_INVALIDCALL);
     }
 
     HRESULT STDMETHODCALLTYPE Pass(UINT pass) override
@@ -88,32 +78,26 @@ public:
 
     HRESULT STDMETHODCALLTYPE End() override
     {
-        if (!progress_.end()) return D3DERR_INVALIDCALL;
-        if (saved_) saved_->restore(device_.get());
-        saved_.reset();
-        return D3D_OK;
+        return endRun(progress_, saved_, device_.get(), D3DERR_INVALIDCALL);
     }
 
 private:
-    // Every state of the pass is set even when one fails; the first failure is answered.
     HRESULT apply(UINT index)
     {
-        const fxc::Pass& pass = progress_.technique()->passes[index];
-        HRESULT result = D3D_OK;
-        const auto keep = [&result](HRESULT step) {
-            if (SUCCEEDED(result)) result = step;
-        };
         // This effect takes no textures for its parameters: a bound stage is cleared, and
         // the caller binds what it draws after the pass has begun.
-        for (const fxc::TextureBinding& binding : pass.textures)
-            keep(device_->SetTexture(binding.stage, nullptr));
-        if (const DWORD shader = shaders_.shader(progress_.techniqueIndex(), index); shader != 0)
-            keep(device_->SetPixelShader(shader));
-        for (const fxc::ConstantBinding& binding : pass.constants) {
-            const std::array<float, 4> value = values_.constant(binding.parameter);
-            keep(device_->SetPixelShaderConstant(binding.constantRegister, value.data(), 1));
-        }
-        return result;
+        return applyPass(
+            progress_.technique()->passes[index],
+            [this](const fxc::TextureBinding& binding) { return device_->SetTexture(binding.stage, nullptr); },
+            [this, index]() -> std::optional<HRESULT> {
+                const DWORD shader = shaders_.shader(progress_.techniqueIndex(), index);
+                if (shader == 0) return std::nullopt;
+                return device_->SetPixelShader(shader);
+            },
+            [this](const fxc::ConstantBinding& binding) {
+                const std::array<float, 4> value = values_.constant(binding.parameter);
+                return device_->SetPixelShaderConstant(binding.constantRegister, value.data(), 1);
+            });
     }
 
     ComRef<IDirect3DDevice8> device_;  // first in, last out: the shaders go before it
@@ -129,24 +113,7 @@ private:
 HRESULT createEffectObject(IDirect3DDevice8* device, fxc::Effect compiled,
                            ID3DXEffect** effect) noexcept
 {
-    *effect = nullptr;
-    Effect* made = nullptr;
-    try {
-        made = new Effect(device, std::move(compiled));
-    } catch (const std::bad_alloc&) {
-        return E_OUTOFMEMORY;
-    }
-    HRESULT result = E_OUTOFMEMORY;
-    try {
-        result = made->createShaders();
-    } catch (const std::bad_alloc&) {
-    }
-    if (FAILED(result)) {
-        made->Release();
-        return result;
-    }
-    *effect = made;
-    return D3D_OK;
+    return makeEffect<Effect>(device, std::move(compiled), effect);
 }
 
 }  // namespace d3dx8

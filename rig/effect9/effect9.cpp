@@ -3,16 +3,15 @@
 // applies one pass as the parameters stand, CommitChanges applies it again after they
 // changed; End puts the saved state back.
 #include <array>
-#include <new>
 #include <optional>
 #include <span>
 #include <utility>
 #include <vector>
 
 #include "d3dx8/com_ref.h"
+#include "d3dx8/effect/effect_run.h"
 #include "d3dx8/effect/parameter_values.h"
 #include "d3dx8/effect/pass_progress.h"
-#include "d3dx8/effect/touched_state.h"
 #include "d3dx8/ref_counted.h"
 #include "rig/effect9/effect_object9.h"
 #include "rig/effect9/pass_shaders9.h"
@@ -38,7 +37,7 @@ public:
     {
     }
 
-    HRESULT CreateShaders() { return shaders_.create(device_.get(), compiled_); }
+    HRESULT createShaders() { return shaders_.create(device_.get(), compiled_); }
 
     // ---- What the driver and its tests use -------------------------------------------
 
@@ -81,17 +80,8 @@ public:
     }
     HRESULT STDMETHODCALLTYPE Begin(UINT* passes, DWORD flags) override
     {
-        if (!progress_.begin()) return D3DERR_INVALIDCALL;
-        if ((flags & D3DXFX_DONOTSAVESTATE) == 0) {
-            try {
-                saved_.emplace(device_.get(), d3dx8::touchedBy(*progress_.technique()));
-            } catch (const std::bad_alloc&) {
-                progress_.end();
-                return E_OUTOFMEMORY;
-            }
-        }
-        if (passes) *passes = static_cast<UINT>(progress_.technique()->passes.size());
-        return D3D_OK;
+        return d3dx8::beginRun(progress_, saved_, device_.get(), (flags & D3DXFX_DONOTSAVESTATE) == 0,
+                               passes, D3DERR_INVALIDCALL);
     }
     HRESULT STDMETHODCALLTYPE BeginPass(UINT pass) override
     {
@@ -107,10 +97,7 @@ public:
     HRESULT STDMETHODCALLTYPE EndPass() override { return Answer(progress_.endPass()); }
     HRESULT STDMETHODCALLTYPE End() override
     {
-        if (!progress_.end()) return D3DERR_INVALIDCALL;
-        if (saved_) saved_->restore(device_.get());
-        saved_.reset();
-        return D3D_OK;
+        return d3dx8::endRun(progress_, saved_, device_.get(), D3DERR_INVALIDCALL);
     }
     HRESULT STDMETHODCALLTYPE GetDevice(IDirect3DDevice9** device) override
     {
@@ -199,23 +186,22 @@ public:
     HRESULT STDMETHODCALLTYPE SetRawValue(D3DXHANDLE, const void*, UINT, UINT) override { return E_NOTIMPL; }
 
 private:
-    // Every state of the pass is set even when one fails; the first failure is answered.
     HRESULT Apply(UINT index)
     {
-        const fxc::Pass& pass = progress_.technique()->passes[index];
-        HRESULT result = D3D_OK;
-        const auto keep = [&result](HRESULT step) {
-            if (SUCCEEDED(result)) result = step;
-        };
-        for (const fxc::TextureBinding& binding : pass.textures)
-            keep(device_->SetTexture(binding.stage, textures_[binding.parameter].get()));
-        if (IDirect3DPixelShader9* shader = shaders_.shader(progress_.techniqueIndex(), index))
-            keep(device_->SetPixelShader(shader));
-        for (const fxc::ConstantBinding& binding : pass.constants) {
-            const std::array<float, 4> value = values_.constant(binding.parameter);
-            keep(device_->SetPixelShaderConstantF(binding.constantRegister, value.data(), 1));
-        }
-        return result;
+        return d3dx8::applyPass(
+            progress_.technique()->passes[index],
+            [this](const fxc::TextureBinding& binding) {
+                return device_->SetTexture(binding.stage, textures_[binding.parameter].get());
+            },
+            [this, index]() -> std::optional<HRESULT> {
+                IDirect3DPixelShader9* shader = shaders_.shader(progress_.techniqueIndex(), index);
+                if (!shader) return std::nullopt;
+                return device_->SetPixelShader(shader);
+            },
+            [this](const fxc::ConstantBinding& binding) {
+                const std::array<float, 4> value = values_.constant(binding.parameter);
+                return device_->SetPixelShaderConstantF(binding.constantRegister, value.data(), 1);
+            });
     }
 
     ComRef<IDirect3DDevice9> device_;  // first in, last out: the shaders and textures go before it
@@ -231,24 +217,7 @@ private:
 
 HRESULT CreateEffectObject(IDirect3DDevice9* device, fxc::Effect compiled, ID3DXEffect** effect) noexcept
 {
-    *effect = nullptr;
-    Effect* made = nullptr;
-    try {
-        made = new Effect(device, std::move(compiled));
-    } catch (const std::bad_alloc&) {
-        return E_OUTOFMEMORY;
-    }
-    HRESULT result = E_OUTOFMEMORY;
-    try {
-        result = made->CreateShaders();
-    } catch (const std::bad_alloc&) {
-    }
-    if (FAILED(result)) {
-        made->Release();
-        return result;
-    }
-    *effect = made;
-    return D3D_OK;
+    return d3dx8::makeEffect<Effect>(device, std::move(compiled), effect);
 }
 
 }  // namespace effect9

@@ -2,6 +2,9 @@
 
 #include <cstring>
 
+#include "framed_window.h"
+#include "windowed_parameters.h"
+
 namespace d3dx8_test {
 
 namespace {
@@ -13,19 +16,10 @@ struct Device8 {
 
     Device8()
     {
-        RECT frame{0, 0, LONG(kSceneWidth), LONG(kSceneHeight)};
-        AdjustWindowRect(&frame, WS_OVERLAPPEDWINDOW, FALSE);
-        window = CreateWindowExA(0, "STATIC", "d3dx8 tests", WS_OVERLAPPEDWINDOW, 0, 0,
-                                 frame.right - frame.left, frame.bottom - frame.top, nullptr,
-                                 nullptr, nullptr, nullptr);
+        window = createFramedWindow("d3dx8 tests", kSceneWidth, kSceneHeight);
         direct3D = Direct3DCreate8(D3D_SDK_VERSION);
-        D3DPRESENT_PARAMETERS parameters{};
-        parameters.BackBufferWidth = kSceneWidth;
-        parameters.BackBufferHeight = kSceneHeight;
-        parameters.BackBufferFormat = D3DFMT_X8R8G8B8;
-        parameters.SwapEffect = D3DSWAPEFFECT_DISCARD;
-        parameters.hDeviceWindow = window;
-        parameters.Windowed = TRUE;
+        D3DPRESENT_PARAMETERS parameters =
+            windowedParameters<D3DPRESENT_PARAMETERS>(window, kSceneWidth, kSceneHeight);
         parameters.Flags = D3DPRESENTFLAG_LOCKABLE_BACKBUFFER;
         if (direct3D)
             direct3D->CreateDevice(D3DADAPTER_DEFAULT, D3DDEVTYPE_HAL, window,

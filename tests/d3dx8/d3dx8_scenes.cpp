@@ -1,11 +1,10 @@
 // The scenes of the oracle comparisons, through our layer on the Direct3D 8 device.
-#include <cstring>
-
 #include "d3d8_device.h"
 #include "d3dx8/d3dx8.h"
+#include "caps_override.h"
 #include "scenes.h"
 #include "surface_cases.h"
-#include "vtable_hook.h"
+#include "surface_load.h"
 
 namespace d3dx8_test::layer {
 
@@ -53,74 +52,20 @@ TextResult drawText(const TextCall& call)
     return result;
 }
 
-namespace {
-
-void fillSurface(IDirect3DSurface8* surface, const std::vector<std::uint8_t>& bytes, unsigned width,
-                 unsigned height, unsigned bytesPerTexel)
-{
-    D3DLOCKED_RECT locked;
-    if (FAILED(surface->LockRect(&locked, nullptr, 0))) return;
-    for (unsigned y = 0; y < height; ++y) {
-        char* row = static_cast<char*>(locked.pBits) + y * locked.Pitch;
-        if (bytes.empty()) std::memset(row, 0, width * bytesPerTexel);
-        else std::memcpy(row, &bytes[y * width * bytesPerTexel], width * bytesPerTexel);
-    }
-    surface->UnlockRect();
-}
-
-}  // namespace
-
 LoadResult loadSurface(const LoadCase& load)
 {
     IDirect3DDevice8* device = testDevice();
-    LoadResult result;
     ComRef<IDirect3DSurface8> source, destination;
-    const unsigned fromBytes = texelBytes(load.from), toBytes = texelBytes(load.to);
     device->CreateImageSurface(load.sourceWidth, load.sourceHeight, D3DFORMAT(load.from), source.put());
     device->CreateImageSurface(load.destinationWidth, load.destinationHeight, D3DFORMAT(load.to),
                                destination.put());
-    if (!source || !destination) {
-        result.result = E_FAIL;
-        return result;
-    }
-    fillSurface(source.get(), load.source, load.sourceWidth, load.sourceHeight, fromBytes);
-    fillSurface(destination.get(), load.destinationBefore, load.destinationWidth,
-                load.destinationHeight, toBytes);
-    result.result = D3DXLoadSurfaceFromSurface(destination.get(), nullptr, load.destinationRect,
-                                               source.get(), nullptr, load.sourceRect,
-                                               D3DX_FILTER_NONE, load.colourKey);
-    D3DLOCKED_RECT locked;
-    destination->LockRect(&locked, nullptr, D3DLOCK_READONLY);
-    result.destination.resize(load.destinationWidth * load.destinationHeight * toBytes);
-    for (unsigned y = 0; y < load.destinationHeight; ++y)
-        std::memcpy(&result.destination[y * load.destinationWidth * toBytes],
-                    static_cast<char*>(locked.pBits) + y * locked.Pitch, load.destinationWidth * toBytes);
-    destination->UnlockRect();
-    return result;
+    return loadBetween(source.get(), destination.get(), load);
 }
-
-namespace {
-
-const CapsChange* activeCaps = nullptr;
-VtableHook* capsHook = nullptr;
-
-HRESULT WINAPI changedCaps(IDirect3DDevice8* self, D3DCAPS8* caps)
-{
-    using GetCaps = HRESULT(WINAPI*)(IDirect3DDevice8*, D3DCAPS8*);
-    const HRESULT result = capsHook->original<GetCaps>()(self, caps);
-    if (FAILED(result)) return result;
-    changeCaps(*activeCaps, *caps);
-    return result;
-}
-
-}  // namespace
 
 Requirements checkRequirements(const RequirementsCase& check)
 {
     IDirect3DDevice8* device = testDevice();
-    VtableHook hook(device, &IDirect3DDevice8::GetDeviceCaps, reinterpret_cast<void*>(&changedCaps));
-    activeCaps = &check.caps;
-    capsHook = &hook;
+    const CapsOverride<IDirect3DDevice8, D3DCAPS8> changedCaps(device, check.caps);
     Requirements answer{0, check.width, check.height, check.levels, check.format};
     D3DFORMAT format = D3DFORMAT(check.format);
     answer.result = D3DXCheckTextureRequirements(
@@ -128,7 +73,6 @@ Requirements checkRequirements(const RequirementsCase& check)
         check.hasLevels ? &answer.levels : nullptr, check.usage,
         check.hasFormat ? &format : nullptr, D3DPOOL(check.pool));
     answer.format = format;
-    capsHook = nullptr;
     return answer;
 }
 

@@ -5,9 +5,12 @@
 
 #include <cstring>
 
+#include "framed_window.h"
+#include "caps_override.h"
 #include "scenes.h"
 #include "surface_cases.h"
-#include "vtable_hook.h"
+#include "surface_load.h"
+#include "windowed_parameters.h"
 
 namespace d3dx8_test::platform {
 
@@ -33,19 +36,10 @@ struct Device9 {
 
     Device9()
     {
-        RECT frame{0, 0, LONG(kSceneWidth), LONG(kSceneHeight)};
-        AdjustWindowRect(&frame, WS_OVERLAPPEDWINDOW, FALSE);
-        window = CreateWindowExA(0, "STATIC", "d3dx9 oracle", WS_OVERLAPPEDWINDOW, 0, 0,
-                                 frame.right - frame.left, frame.bottom - frame.top, nullptr,
-                                 nullptr, nullptr, nullptr);
+        window = createFramedWindow("d3dx9 oracle", kSceneWidth, kSceneHeight);
         direct3D = Direct3DCreate9(D3D_SDK_VERSION);
-        D3DPRESENT_PARAMETERS parameters{};
-        parameters.BackBufferWidth = kSceneWidth;
-        parameters.BackBufferHeight = kSceneHeight;
-        parameters.BackBufferFormat = D3DFMT_X8R8G8B8;
-        parameters.SwapEffect = D3DSWAPEFFECT_DISCARD;
-        parameters.hDeviceWindow = window;
-        parameters.Windowed = TRUE;
+        D3DPRESENT_PARAMETERS parameters =
+            windowedParameters<D3DPRESENT_PARAMETERS>(window, kSceneWidth, kSceneHeight);
         if (direct3D)
             direct3D->CreateDevice(D3DADAPTER_DEFAULT, D3DDEVTYPE_HAL, window,
                                    D3DCREATE_SOFTWARE_VERTEXPROCESSING, &parameters, &device);
@@ -159,76 +153,21 @@ TextResult drawText(const TextCall& call)
     return result;
 }
 
-namespace {
-
-bool fillSurface(IDirect3DSurface9* surface, const std::vector<std::uint8_t>& bytes, unsigned width,
-                 unsigned height, unsigned bytesPerTexel)
-{
-    D3DLOCKED_RECT locked;
-    if (FAILED(surface->LockRect(&locked, nullptr, 0))) return false;
-    for (unsigned y = 0; y < height; ++y) {
-        char* row = static_cast<char*>(locked.pBits) + y * locked.Pitch;
-        if (bytes.empty()) std::memset(row, 0, width * bytesPerTexel);
-        else std::memcpy(row, &bytes[y * width * bytesPerTexel], width * bytesPerTexel);
-    }
-    surface->UnlockRect();
-    return true;
-}
-
-}  // namespace
-
 LoadResult loadSurface(const LoadCase& load)
 {
     IDirect3DDevice9* d = device();
-    LoadResult result;
     Released<IDirect3DSurface9> source, destination;
-    const unsigned fromBytes = texelBytes(load.from), toBytes = texelBytes(load.to);
     d->CreateOffscreenPlainSurface(load.sourceWidth, load.sourceHeight, D3DFORMAT(load.from),
                                    D3DPOOL_SYSTEMMEM, source.put(), nullptr);
     d->CreateOffscreenPlainSurface(load.destinationWidth, load.destinationHeight, D3DFORMAT(load.to),
                                    D3DPOOL_SYSTEMMEM, destination.put(), nullptr);
-    if (!source.object || !destination.object) {
-        result.result = E_FAIL;
-        return result;
-    }
-    fillSurface(source.object, load.source, load.sourceWidth, load.sourceHeight, fromBytes);
-    fillSurface(destination.object, load.destinationBefore, load.destinationWidth,
-                load.destinationHeight, toBytes);
-    result.result = D3DXLoadSurfaceFromSurface(destination.object, nullptr, load.destinationRect,
-                                               source.object, nullptr, load.sourceRect,
-                                               D3DX_FILTER_NONE, load.colourKey);
-    D3DLOCKED_RECT locked;
-    destination->LockRect(&locked, nullptr, D3DLOCK_READONLY);
-    result.destination.resize(load.destinationWidth * load.destinationHeight * toBytes);
-    for (unsigned y = 0; y < load.destinationHeight; ++y)
-        std::memcpy(&result.destination[y * load.destinationWidth * toBytes],
-                    static_cast<char*>(locked.pBits) + y * locked.Pitch, load.destinationWidth * toBytes);
-    destination->UnlockRect();
-    return result;
+    return loadBetween(source.object, destination.object, load);
 }
-
-namespace {
-
-const CapsChange* activeCaps = nullptr;
-VtableHook* capsHook = nullptr;
-
-HRESULT WINAPI changedCaps(IDirect3DDevice9* self, D3DCAPS9* caps)
-{
-    using GetCaps = HRESULT(WINAPI*)(IDirect3DDevice9*, D3DCAPS9*);
-    const HRESULT result = capsHook->original<GetCaps>()(self, caps);
-    if (FAILED(result)) return result;
-    changeCaps(*activeCaps, *caps);
-    return result;
-}
-
-}  // namespace
 
 Requirements checkRequirements(const RequirementsCase& check)
 {
     IDirect3DDevice9* d = device();
-    VtableHook hook(d, &IDirect3DDevice9::GetDeviceCaps, reinterpret_cast<void*>(&changedCaps));
-    activeCaps = &check.caps;
-    capsHook = &hook;
+    const CapsOverride<IDirect3DDevice9, D3DCAPS9> changedCaps(d, check.caps);
     Requirements answer{0, check.width, check.height, check.levels, check.format};
     D3DFORMAT format = D3DFORMAT(check.format);
     answer.result = D3DXCheckTextureRequirements(
@@ -236,7 +175,6 @@ Requirements checkRequirements(const RequirementsCase& check)
         check.hasLevels ? &answer.levels : nullptr, check.usage,
         check.hasFormat ? &format : nullptr, D3DPOOL(check.pool));
     answer.format = format;
-    capsHook = nullptr;
     return answer;
 }
 

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace d3dx8_test {
@@ -30,6 +31,28 @@ struct LoadResult {
     long result = 0;
     std::vector<std::uint8_t> destination;  // packed rows after the call
 };
+
+// Packed rows, or zeros when `bytes` is empty, into locked texels `pitch` bytes apart.
+inline void writeRows(void* texels, int pitch, const std::vector<std::uint8_t>& bytes, unsigned width,
+                      unsigned height, unsigned bytesPerTexel)
+{
+    for (unsigned y = 0; y < height; ++y) {
+        char* row = static_cast<char*>(texels) + y * pitch;
+        if (bytes.empty()) std::memset(row, 0, width * bytesPerTexel);
+        else std::memcpy(row, &bytes[y * width * bytesPerTexel], width * bytesPerTexel);
+    }
+}
+
+// Locked texels `pitch` bytes apart as packed rows.
+inline std::vector<std::uint8_t> readRows(const void* texels, int pitch, unsigned width, unsigned height,
+                                          unsigned bytesPerTexel)
+{
+    std::vector<std::uint8_t> bytes(width * height * bytesPerTexel);
+    for (unsigned y = 0; y < height; ++y)
+        std::memcpy(&bytes[y * width * bytesPerTexel], static_cast<const char*>(texels) + y * pitch,
+                    width * bytesPerTexel);
+    return bytes;
+}
 
 // Capabilities the device is made to report for one call.
 struct CapsChange {
