@@ -5,7 +5,7 @@
 
 #include "driver/api/pixels_api.h"
 #include "driver/module/direct3d_registry.h"
-#include "driver/pixels/com_reference.h"
+#include "driver/api/com_reference.h"
 #include "driver/pixels/core/readback_clipping.h"
 #include "driver/pixels/core/readback_conversion.h"
 #include "driver/pixels/host_pixel_lock.h"

@@ -6,7 +6,7 @@
 
 #include "driver/api/pixels_api.h"
 #include "driver/module/direct3d_registry.h"
-#include "driver/pixels/com_reference.h"
+#include "driver/api/com_reference.h"
 #include "driver/pixels/core/upload_conversion.h"
 #include "driver/pixels/core/upload_format.h"
 #include "driver/pixels/texture_upload.h"

@@ -2,7 +2,7 @@
 // and a tinted copy of a texture. Each is a new render-target texture that the device
 // draws into for one sprite draw before its render target is put back.
 #include "driver/api/drawing_api.h"
-#include "driver/screen/com_reference.h"
+#include "driver/api/com_reference.h"
 #include "driver/screen/draw_effect.h"
 #include "driver/screen/screen_surface.h"
 
@@ -21,9 +21,9 @@ public:
     bool To(api::Texture* texture)
     {
         screen_.EndSpriteBatch();
-        if (FAILED(api::GetRenderTarget(screen_.device, saved_.Receive()))) return false;
-        if (FAILED(texture->GetSurfaceLevel(0, level_.Receive()))) return false;
-        api::SetRenderTarget(screen_.device, level_.get());
+        if (FAILED(api::GetRenderTarget(screen_.device, saved_.Out()))) return false;
+        if (FAILED(texture->GetSurfaceLevel(0, level_.Out()))) return false;
+        api::SetRenderTarget(screen_.device, level_.Get());
         screen_.device->Clear(0, nullptr, D3DCLEAR_TARGET, 0x00000000, 1.0f, 0);
         screen_.OpenSpriteBatch();
         // The draw stores its pixels, alpha included.
@@ -36,7 +36,7 @@ public:
     void Back()
     {
         screen_.EndSpriteBatch();
-        api::SetRenderTarget(screen_.device, saved_.get());
+        api::SetRenderTarget(screen_.device, saved_.Get());
         level_.Reset();
         saved_.Reset();
     }
@@ -54,9 +54,9 @@ api::Texture* ScreenSurface::CaptureBackground(int x, int y, int w, int h)
     api::Texture* top = TopRenderTarget();
     if (top == nullptr) return nullptr;
     ComReference<api::Texture> copy;
-    if (FAILED(api::CreateRenderTargetTexture(device, w, h, copy.Receive()))) return nullptr;
+    if (FAILED(api::CreateRenderTargetTexture(device, w, h, copy.Out()))) return nullptr;
     RenderTargetSwitch target(*this);
-    if (!target.To(copy.get())) return nullptr;
+    if (!target.To(copy.Get())) return nullptr;
     api::SpritePlacement(0.0f, 0.0f, depthValue).Draw(sprite, top, RECT{x, y, x + w, y + h}, draw_effect::kOpaqueWhite);
     target.Back();
     return copy.Detach();
@@ -67,9 +67,9 @@ api::Texture* ScreenSurface::MakeTintedTexture(api::Texture* texture, int sx, in
                                                std::uint32_t colour)
 {
     ComReference<api::Texture> tinted;
-    if (FAILED(api::CreateRenderTargetTexture(device, w, h, tinted.Receive()))) return nullptr;
+    if (FAILED(api::CreateRenderTargetTexture(device, w, h, tinted.Out()))) return nullptr;
     RenderTargetSwitch target(*this);
-    if (!target.To(tinted.get())) return nullptr;
+    if (!target.To(tinted.Get())) return nullptr;
     api::DrawAtOrigin(sprite, texture, RECT{sx, sy, sx + w, sy + h}, colour);
     target.Back();
     return tinted.Detach();

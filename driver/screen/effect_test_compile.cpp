@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "driver/api/drawing_api.h"
-#include "driver/screen/com_reference.h"
+#include "driver/api/com_reference.h"
 #include "driver/screen/screen_surface.h"
 
 namespace {
@@ -44,12 +44,12 @@ int ScreenSurface::TestCompileEffect(EffectRecord* record, char* buffer, int siz
     ComReference<api::EffectMessages> messages;
     const HRESULT result =
         api::CreateEffect(device, record->source, static_cast<UINT>(std::strlen(record->source)),
-                          effect.Receive(), messages.Receive());
+                          effect.Out(), messages.Out());
     if (result != D3D_OK) {
-        CopyText(buffer, size, messages ? MessagesOf(messages.get()) : "Cannot compile effect");
+        CopyText(buffer, size, messages ? MessagesOf(messages.Get()) : "Cannot compile effect");
         return 0;
     }
     if (buffer != nullptr && size > 0) buffer[0] = 0;
-    if (messages) CopyText(buffer, size, MessagesOf(messages.get()));
+    if (messages) CopyText(buffer, size, MessagesOf(messages.Get()));
     return 1;
 }

@@ -1,6 +1,6 @@
 // The shader inks: the effect's passes around the sprite draws, with the captured
 // background and the images on their stages and the colour carried by a tinted copy.
-#include "driver/screen/com_reference.h"
+#include "driver/api/com_reference.h"
 #include "driver/screen/draw_effect.h"
 #include "driver/screen/screen_surface.h"
 #include "driver/screen/textured_draw.h"
@@ -19,7 +19,7 @@ void DrawWithEffect(ScreenSurface& screen, const TexturedDraw& draw)
                                                                      draw.colour)
                                           : nullptr);
     if (tinted) {
-        drawn = tinted.get();
+        drawn = tinted.Get();
         source = RECT{0, 0, draw.sw, draw.sh};
     }
 
@@ -33,7 +33,7 @@ void DrawWithEffect(ScreenSurface& screen, const TexturedDraw& draw)
         screen.SetFilterThroughCache(draw.filter);
         placement.Apply(screen.sprite);
     }
-    if (background) api::SetTexture(screen.device, draw.backgroundStage, background.get());
+    if (background) api::SetTexture(screen.device, draw.backgroundStage, background.Get());
 
     int lastImageStage = 0;
     if (draw.record != nullptr) {

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <memory>
 
-#include "driver/pixels/com_reference.h"
+#include "driver/api/com_reference.h"
 
 namespace transfer_test {
 

@@ -2,7 +2,7 @@
 // the clipping, single texels of the tables, and the A4R4G4B4 read-back.
 #include <string>
 
-#include "driver/pixels/com_reference.h"
+#include "driver/api/com_reference.h"
 #include "driver/pixels/texture_readback.h"
 #include "tests/pixel_transfer/transfer_fixture.h"
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "driver/module/direct3d_registry.h"
-#include "driver/pixels/com_reference.h"
+#include "driver/api/com_reference.h"
 #include "driver/pixels/texture_readback.h"
 #include "tests/pixel_transfer/spy_surface.h"
 #include "tests/pixel_transfer/transfer_fixture.h"

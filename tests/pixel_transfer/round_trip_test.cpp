@@ -5,7 +5,7 @@
 #include <string>
 #include <tuple>
 
-#include "driver/pixels/com_reference.h"
+#include "driver/api/com_reference.h"
 #include "driver/pixels/core/pixel_formats.h"
 #include "driver/pixels/core/upload_format.h"
 #include "driver/pixels/texture_readback.h"

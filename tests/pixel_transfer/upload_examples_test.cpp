@@ -3,7 +3,7 @@
 #include <string>
 #include <tuple>
 
-#include "driver/pixels/com_reference.h"
+#include "driver/api/com_reference.h"
 #include "driver/pixels/texture_upload.h"
 #include "tests/pixel_transfer/transfer_fixture.h"
 
