@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "builtin_effect_texts.h"
+#include "driver/screen/builtin_effect_texts.h"
 #include "effect_compiler.h"
 #include "pixel_shader_assembler.h"
 
@@ -91,7 +91,7 @@ TEST_P(DamagedBuiltin, EveryCharacterRemovedGivesAnEffectOrAMessage) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, DamagedBuiltin, testing::Values(test::grayscaleEffectText, test::invertEffectText),
+INSTANTIATE_TEST_SUITE_P(Texts, DamagedBuiltin, testing::Values(builtin_effects::kGrayscaleText, builtin_effects::kInvertText),
                          [](const testing::TestParamInfo<std::string_view>& named) {
                              return named.index == 0 ? std::string("grayscale") : std::string("invert");
                          });

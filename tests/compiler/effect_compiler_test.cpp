@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "builtin_effect_texts.h"
+#include "driver/screen/builtin_effect_texts.h"
 #include "pixel_shader_assembler.h"
 #include "reference_tokens.h"
 
@@ -29,8 +29,8 @@ struct BuiltinCase {
 };
 
 const BuiltinCase builtinCases[] = {
-    {"grayscale", test::grayscaleEffectText, 213, test::grayscaleShaderTokens},
-    {"invert", test::invertEffectText, 195, test::invertShaderTokens},
+    {"grayscale", builtin_effects::kGrayscaleText, 213, test::grayscaleShaderTokens},
+    {"invert", builtin_effects::kInvertText, 195, test::invertShaderTokens},
 };
 
 class BuiltinEffect : public testing::TestWithParam<BuiltinCase> {};

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "tests/compiler/builtin_effect_texts.h"
+#include "driver/screen/builtin_effect_texts.h"
 #include "tests/effect_objects/effect_device_test.h"
 #include "tests/effect_objects/platform_assembler.h"
 
@@ -14,8 +14,8 @@ namespace effect_test {
 
 namespace {
 
-static_assert(fxc::test::grayscaleEffectText.size() == 213);
-static_assert(fxc::test::invertEffectText.size() == 195);
+static_assert(builtin_effects::kGrayscaleText.size() == 213);
+static_assert(builtin_effects::kInvertText.size() == 195);
 
 std::uint32_t channel(std::uint32_t argb, int shift)
 {
@@ -47,8 +47,8 @@ void PrintTo(const BuiltInEffect& effect, std::ostream* out)
 }
 
 const BuiltInEffect builtInEffects[] = {
-    {"grayscale", fxc::test::grayscaleEffectText, grayscaleOf, 1},
-    {"invert", fxc::test::invertEffectText, inverseOf, 0},
+    {"grayscale", builtin_effects::kGrayscaleText, grayscaleOf, 1},
+    {"invert", builtin_effects::kInvertText, inverseOf, 0},
 };
 
 // Every texel of its own colour; the last row transparent, which the blend over the
