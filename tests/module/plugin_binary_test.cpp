@@ -8,7 +8,9 @@
 #include <string>
 
 #include "tests/support/pe_image.h"
-#include "tests/support/plugin_under_test.h"
+#include "host/surface_impl.h"
+#include "rig/rig.h"
+#include "tests/support/plugin_constants.h"
 
 namespace {
 
@@ -49,21 +51,20 @@ class PluginBinary : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        plugin_ = test::LoadPluginByName();
-        ASSERT_NE(plugin_.module, nullptr);
+        ASSERT_TRUE(plugin_.loaded());
         host_ = GetModuleHandleA("ZOVS2.dll");
         ASSERT_NE(host_, nullptr);
     }
-    void TearDown() override { FreeLibrary(plugin_.module); }
 
-    test::LoadedPlugin plugin_;
+    // Not interposed: the tables and imports are exactly the plug-in's own.
+    rig::Plugin plugin_{rig::LoadOptions{0, false, true}};
     HMODULE host_ = nullptr;
 };
 
 TEST_F(PluginBinary, ExportsTheThreeEntriesAtOrdinalsTwoToFour)
 {
-    EXPECT_EQ(pe::ExportBase(plugin_.module), 2u);
-    const auto exports = pe::ExportsByName(plugin_.module);
+    EXPECT_EQ(pe::ExportBase(plugin_.module()), 2u);
+    const auto exports = pe::ExportsByName(plugin_.module());
     EXPECT_EQ(exports.size(), 3u);
     EXPECT_EQ(exports.at("SEInitialize"), 2u);
     EXPECT_EQ(exports.at("SEFree"), 3u);
@@ -74,7 +75,7 @@ TEST_F(PluginBinary, ImportsTheHostByOrdinalOnlyAndNoRuntimeDlls)
 {
     const std::string forbidden = test::kDirect3DVersion == 9 ? "d3d8.dll" : "d3d9.dll";
     bool hostImported = false;
-    for (const pe::Import& import : pe::Imports(plugin_.module)) {
+    for (const pe::Import& import : pe::Imports(plugin_.module())) {
         std::string dll = import.dll;
         std::transform(dll.begin(), dll.end(), dll.begin(), ::tolower);
         EXPECT_EQ(dll.find("gcc"), std::string::npos) << dll;
@@ -93,12 +94,12 @@ TEST_F(PluginBinary, ImportsTheHostByOrdinalOnlyAndNoRuntimeDlls)
 TEST_F(PluginBinary, EveryPositionIsOverriddenOnlyWhereTheClassMayOverrideIt)
 {
     for (const SurfaceKind& kind : kKinds) {
-        SurfaceImpl* object = plugin_.prototype(kind.type);
+        SurfaceImpl* object = plugin_.Prototype(kind.type);
         ASSERT_NE(object, nullptr) << kind.type;
         void* const* table = OperationTable(object);
         for (int position = 0; position < kSurfaceOperationCount; ++position) {
             const void* target = pe::FollowImportThunk(table[position]);
-            if (pe::Contains(plugin_.module, target)) {
+            if (pe::Contains(plugin_.module(), target)) {
                 EXPECT_TRUE(kind.positions->count(position))
                     << "type " << kind.type << " overrides position " << position;
             } else {
@@ -114,7 +115,7 @@ TEST_F(PluginBinary, EveryPositionIsOverriddenOnlyWhereTheClassMayOverrideIt)
 TEST_F(PluginBinary, SharedAndConstantOperationsAnswerAtTheirPositions)
 {
     for (const SurfaceKind& kind : kKinds) {
-        SurfaceImpl* object = plugin_.prototype(kind.type);
+        SurfaceImpl* object = plugin_.Prototype(kind.type);
         ASSERT_NE(object, nullptr);
         SCOPED_TRACE(kind.type);
         EXPECT_EQ(CallSlot<int>(object, 15), test::kFirstKind + kind.kindOffset);
@@ -124,14 +125,14 @@ TEST_F(PluginBinary, SharedAndConstantOperationsAnswerAtTheirPositions)
         EXPECT_EQ((CallSlot<int>(object, 32, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10)), 0);
         EXPECT_EQ((CallSlot<int>(object, 38, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12)), 0);
     }
-    SurfaceImpl* screen = plugin_.prototype(4);
+    SurfaceImpl* screen = plugin_.Prototype(4);
     EXPECT_EQ(CallSlot<int>(screen, 19), 1);
     EXPECT_EQ(CallSlot<int>(screen, 23), 0);
     CallSlot<void>(screen, 24, 77);
     EXPECT_EQ((CallSlot<int>(screen, 35, 1, 2, 3, 4, 5, 6)), 0);
     EXPECT_EQ((CallSlot<int>(screen, 44, 1, 2, 3, 4, 5)), 0);
     EXPECT_EQ(CallSlot<int>(screen, 85), 1);
-    for (SurfaceImpl* object : {screen, plugin_.prototype(5)}) {
+    for (SurfaceImpl* object : {screen, plugin_.Prototype(5)}) {
         EXPECT_EQ(CallSlot<int>(object, 87), 1);
         EXPECT_EQ(CallSlot<int>(object, 89), 1);
     }
