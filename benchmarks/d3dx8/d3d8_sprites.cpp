@@ -33,9 +33,11 @@ public:
         texture_->LockRect(0, &locked, nullptr, 0);
         fillQuadTexels(locked.pBits, locked.Pitch);
         texture_->UnlockRect(0);
+        device_->CreateImageSurface(kTargetWidth, kTargetHeight, D3DFMT_X8R8G8B8, frameCopy_.put());
     }
     ~D3d8Batches() override
     {
+        frameCopy_.reset();
         texture_.reset();
         sprite_.reset();
         device_.reset();
@@ -43,7 +45,7 @@ public:
         if (window_) DestroyWindow(window_);
     }
 
-    bool ready() const override { return sprite_ && texture_; }
+    bool ready() const override { return sprite_ && texture_ && frameCopy_; }
 
     void drawFrame() override
     {
@@ -57,15 +59,28 @@ public:
         }
         sprite_->End();
         device_->EndScene();
+        readBack();
         device_->Present(nullptr, nullptr, nullptr, nullptr);
     }
 
 private:
+    // This Wine's back buffers are not lockable: the frame is copied out first.
+    void readBack()
+    {
+        ComRef<IDirect3DSurface8> backBuffer;
+        if (FAILED(device_->GetBackBuffer(0, D3DBACKBUFFER_TYPE_MONO, backBuffer.put()))) return;
+        device_->CopyRects(backBuffer.get(), nullptr, 0, frameCopy_.get(), nullptr);
+        D3DLOCKED_RECT locked;
+        if (FAILED(frameCopy_->LockRect(&locked, nullptr, D3DLOCK_READONLY))) return;
+        frameCopy_->UnlockRect();
+    }
+
     HWND window_ = nullptr;
     ComRef<IDirect3D8> direct3D_;
     ComRef<IDirect3DDevice8> device_;
     ComRef<ID3DXSprite> sprite_;
     ComRef<IDirect3DTexture8> texture_;
+    ComRef<IDirect3DSurface8> frameCopy_;
 };
 
 }  // namespace

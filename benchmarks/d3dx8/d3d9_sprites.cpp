@@ -37,9 +37,12 @@ public:
         texture_->LockRect(0, &locked, nullptr, 0);
         fillQuadTexels(locked.pBits, locked.Pitch);
         texture_->UnlockRect(0);
+        device_->CreateOffscreenPlainSurface(kTargetWidth, kTargetHeight, D3DFMT_X8R8G8B8, D3DPOOL_SYSTEMMEM,
+                                             &frameCopy_, nullptr);
     }
     ~D3d9Batches() override
     {
+        release(frameCopy_);
         release(texture_);
         release(sprite_);
         release(device_);
@@ -47,13 +50,14 @@ public:
         if (window_) DestroyWindow(window_);
     }
 
-    bool ready() const override { return sprite_ && texture_; }
+    bool ready() const override { return sprite_ && texture_ && frameCopy_; }
 
     void drawFrame() override
     {
         device_->Clear(0, nullptr, D3DCLEAR_TARGET, 0xFF000000, 1.0f, 0);
         device_->BeginScene();
         sprite_->Begin(D3DXSPRITE_ALPHABLEND);
+        matchOurSpriteStates();
         for (unsigned i = 0; i < kQuads; ++i) {
             const QuadPlace place = quadPlace(i);
             const D3DXVECTOR3 position(place.x, place.y, 0.0f);
@@ -61,15 +65,39 @@ public:
         }
         sprite_->End();
         device_->EndScene();
+        readBack();
         device_->Present(nullptr, nullptr, nullptr, nullptr);
     }
 
 private:
+    // This D3DX9 sprite filters anisotropically and alpha-tests; ours filters linearly
+    // and only blends. Its Begin has set its states, so these replace them.
+    void matchOurSpriteStates()
+    {
+        device_->SetSamplerState(0, D3DSAMP_MAGFILTER, D3DTEXF_LINEAR);
+        device_->SetSamplerState(0, D3DSAMP_MINFILTER, D3DTEXF_LINEAR);
+        device_->SetSamplerState(0, D3DSAMP_MIPFILTER, D3DTEXF_NONE);
+        device_->SetSamplerState(0, D3DSAMP_MAXANISOTROPY, 1);
+        device_->SetRenderState(D3DRS_ALPHATESTENABLE, FALSE);
+    }
+
+    void readBack()
+    {
+        IDirect3DSurface9* backBuffer = nullptr;
+        if (FAILED(device_->GetBackBuffer(0, 0, D3DBACKBUFFER_TYPE_MONO, &backBuffer))) return;
+        device_->GetRenderTargetData(backBuffer, frameCopy_);
+        backBuffer->Release();
+        D3DLOCKED_RECT locked;
+        if (FAILED(frameCopy_->LockRect(&locked, nullptr, D3DLOCK_READONLY))) return;
+        frameCopy_->UnlockRect();
+    }
+
     HWND window_ = nullptr;
     IDirect3D9* direct3D_ = nullptr;
     IDirect3DDevice9* device_ = nullptr;
     ID3DXSprite* sprite_ = nullptr;
     IDirect3DTexture9* texture_ = nullptr;
+    IDirect3DSurface9* frameCopy_ = nullptr;
 };
 
 }  // namespace

@@ -1,8 +1,9 @@
-// Prints sprites per second for both sides and their ratio.
-#include <chrono>
+// Sprites per second of both sides, their frames alternating, and the ratio of the two.
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 
+#include "benchmarks/support/report.h"
 #include "sprite_batches.h"
 
 namespace sprite_benchmark {
@@ -23,25 +24,6 @@ void fillQuadTexels(void* texels, int pitch)
     }
 }
 
-namespace {
-
-double spritesPerSecond(SpriteBatches& batches)
-{
-    using Clock = std::chrono::steady_clock;
-    for (int i = 0; i < 5; ++i) batches.drawFrame();
-    int frames = 0;
-    const Clock::time_point start = Clock::now();
-    Clock::duration spent{};
-    while (frames < 20 || spent < std::chrono::seconds(2)) {
-        batches.drawFrame();
-        ++frames;
-        spent = Clock::now() - start;
-    }
-    return double(frames) * kQuads / std::chrono::duration<double>(spent).count();
-}
-
-}  // namespace
-
 }  // namespace sprite_benchmark
 
 int main()
@@ -53,17 +35,23 @@ int main()
         std::fprintf(stderr, "no device\n");
         return 1;
     }
-    // Alternate the sides so that both see the same machine load.
-    double oursRate = 0, platformRate = 0;
-    for (int round = 0; round < 3; ++round) {
-        oursRate += spritesPerSecond(*ours);
-        platformRate += spritesPerSecond(*platform);
-    }
-    oursRate /= 3;
-    platformRate /= 3;
-    std::printf("%u quads of %u x %u in one batch\n", kQuads, kQuadSize, kQuadSize);
-    std::printf("our sprite, Direct3D 8:      %12.0f sprites/s\n", oursRate);
-    std::printf("D3DX9 sprite, Direct3D 9:    %12.0f sprites/s\n", platformRate);
-    std::printf("D3DX9 time / our time:       %12.2f (goal: at least 0.8)\n", oursRate / platformRate);
+    constexpr int kRounds = 15;
+    constexpr int kFramesPerWindow = 3;
+    const std::function<void()> sides[] = {
+        [&] { for (int i = 0; i < kFramesPerWindow; ++i) ours->drawFrame(); },
+        [&] { for (int i = 0; i < kFramesPerWindow; ++i) platform->drawFrame(); },
+    };
+    const auto seconds = bench_report::TimeAlternately(kRounds, sides);
+    const auto perSecond = [](const std::vector<double>& windows) {
+        std::vector<double> rates;
+        for (const double s : windows) rates.push_back(kFramesPerWindow * kQuads / s);
+        return rates;
+    };
+    std::printf("%u quads of %u x %u in one batch, the same states on both sides, %d frames a window\n", kQuads,
+                kQuadSize, kQuadSize, kFramesPerWindow);
+    bench_report::Figure("our sprite, Direct3D 8", "sprites/s", perSecond(seconds[0]));
+    bench_report::Figure("D3DX9 sprite, Direct3D 9", "sprites/s", perSecond(seconds[1]));
+    bench_report::Figure("our speed / D3DX9 speed", "ratio", bench_report::Ratios(seconds[1], seconds[0]),
+                         bench_report::AtLeast(1.0));
     return 0;
 }

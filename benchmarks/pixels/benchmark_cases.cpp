@@ -1,5 +1,6 @@
 #include "benchmark_cases.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "driver/pixels/core/readback_conversion.h"
@@ -10,35 +11,44 @@ namespace pixel_benchmark {
 using pixels::TextureFormat;
 using Mode = pixels::TextureTransparencyMode;
 
+// D3DX reads back no transparency into a colour, so only its block copies count there.
 const std::vector<CaseDescription> kCases = {
     {"upload 32 -> X8R8G8B8 (block copy)", Direction::Upload, 32, TextureFormat::X8R8G8B8, Mode::Opaque, true,
-     D3DFMT_X8R8G8B8, D3DFMT_X8R8G8B8, 0},
+     plain::Upload32ToX8R8G8B8, D3DFMT_X8R8G8B8, D3DFMT_X8R8G8B8, 0},
     {"upload 32 -> A8R8G8B8 colour key", Direction::Upload, 32, TextureFormat::A8R8G8B8, Mode::ColorKey, false,
-     D3DFMT_X8R8G8B8, D3DFMT_A8R8G8B8, kD3DXKey},
+     plain::Upload32ToA8R8G8B8Keyed, D3DFMT_X8R8G8B8, D3DFMT_A8R8G8B8, kD3DXKey},
     {"upload 24 -> A8R8G8B8 colour key", Direction::Upload, 24, TextureFormat::A8R8G8B8, Mode::ColorKey, false,
-     D3DFMT_R8G8B8, D3DFMT_A8R8G8B8, kD3DXKey},
+     plain::Upload24ToA8R8G8B8Keyed, D3DFMT_R8G8B8, D3DFMT_A8R8G8B8, kD3DXKey},
+    {"upload 24 -> X8R8G8B8", Direction::Upload, 24, TextureFormat::X8R8G8B8, Mode::Opaque, false,
+     plain::Upload24ToX8R8G8B8, D3DFMT_R8G8B8, D3DFMT_X8R8G8B8, 0},
     {"upload 16 -> R5G6B5 (block copy)", Direction::Upload, 16, TextureFormat::R5G6B5, Mode::Opaque, true,
-     D3DFMT_R5G6B5, D3DFMT_R5G6B5, 0},
+     plain::Upload16ToR5G6B5, D3DFMT_R5G6B5, D3DFMT_R5G6B5, 0},
     {"upload 16 -> A4R4G4B4 colour key", Direction::Upload, 16, TextureFormat::A4R4G4B4, Mode::ColorKey, false,
-     D3DFMT_R5G6B5, D3DFMT_A4R4G4B4, kD3DXKey},
+     plain::Upload16ToA4R4G4B4Keyed, D3DFMT_R5G6B5, D3DFMT_A4R4G4B4, kD3DXKey},
     {"upload 15 -> A1R5G5B5 colour key", Direction::Upload, 15, TextureFormat::A1R5G5B5, Mode::ColorKey, false,
-     D3DFMT_X1R5G5B5, D3DFMT_A1R5G5B5, kD3DXKey},
+     plain::Upload15ToA1R5G5B5Keyed, D3DFMT_X1R5G5B5, D3DFMT_A1R5G5B5, kD3DXKey},
     {"upload 32 -> A8R8G8B8 alpha plane", Direction::Upload, 32, TextureFormat::A8R8G8B8, Mode::AlphaPlane, false,
-     D3DFMT_UNKNOWN, D3DFMT_UNKNOWN, 0},
+     plain::Upload32ToA8R8G8B8Plane, D3DFMT_UNKNOWN, D3DFMT_UNKNOWN, 0},
+    {"upload 24 -> A8R8G8B8 alpha plane", Direction::Upload, 24, TextureFormat::A8R8G8B8, Mode::AlphaPlane, false,
+     plain::Upload24ToA8R8G8B8Plane, D3DFMT_UNKNOWN, D3DFMT_UNKNOWN, 0},
     {"read-back X8R8G8B8 -> 32 (block copy)", Direction::ReadBack, 32, TextureFormat::X8R8G8B8, Mode::ColorKey, true,
-     D3DFMT_X8R8G8B8, D3DFMT_X8R8G8B8, 0},
+     plain::ReadX8R8G8B8To32, D3DFMT_X8R8G8B8, D3DFMT_X8R8G8B8, 0},
     {"read-back A8R8G8B8 -> 32 transparent colour", Direction::ReadBack, 32, TextureFormat::A8R8G8B8, Mode::ColorKey,
-     false, D3DFMT_A8R8G8B8, D3DFMT_X8R8G8B8, 0},
+     false, plain::ReadA8R8G8B8To32, D3DFMT_UNKNOWN, D3DFMT_UNKNOWN, 0},
     {"read-back A8R8G8B8 -> 24 transparent colour", Direction::ReadBack, 24, TextureFormat::A8R8G8B8, Mode::ColorKey,
-     false, D3DFMT_A8R8G8B8, D3DFMT_R8G8B8, 0},
+     false, plain::ReadA8R8G8B8To24, D3DFMT_UNKNOWN, D3DFMT_UNKNOWN, 0},
+    {"read-back X8R8G8B8 -> 24", Direction::ReadBack, 24, TextureFormat::X8R8G8B8, Mode::ColorKey, false,
+     plain::ReadX8R8G8B8To24, D3DFMT_X8R8G8B8, D3DFMT_R8G8B8, 0},
+    {"read-back A8R8G8B8 -> 24 alpha plane", Direction::ReadBack, 24, TextureFormat::A8R8G8B8, Mode::AlphaPlane,
+     false, plain::ReadA8R8G8B8To24Plane, D3DFMT_UNKNOWN, D3DFMT_UNKNOWN, 0},
     {"read-back R5G6B5 -> 16 (block copy)", Direction::ReadBack, 16, TextureFormat::R5G6B5, Mode::ColorKey, true,
-     D3DFMT_R5G6B5, D3DFMT_R5G6B5, 0},
+     plain::ReadR5G6B5To16, D3DFMT_R5G6B5, D3DFMT_R5G6B5, 0},
     {"read-back A4R4G4B4 -> 16 transparent colour", Direction::ReadBack, 16, TextureFormat::A4R4G4B4, Mode::ColorKey,
-     false, D3DFMT_A4R4G4B4, D3DFMT_R5G6B5, 0},
+     false, plain::ReadA4R4G4B4To16, D3DFMT_UNKNOWN, D3DFMT_UNKNOWN, 0},
     {"read-back A1R5G5B5 -> 15 transparent colour", Direction::ReadBack, 15, TextureFormat::A1R5G5B5, Mode::ColorKey,
-     false, D3DFMT_A1R5G5B5, D3DFMT_X1R5G5B5, 0},
+     false, plain::ReadA1R5G5B5To15, D3DFMT_UNKNOWN, D3DFMT_UNKNOWN, 0},
     {"read-back A8R8G8B8 -> 32 alpha plane", Direction::ReadBack, 32, TextureFormat::A8R8G8B8, Mode::AlphaPlane,
-     false, D3DFMT_UNKNOWN, D3DFMT_UNKNOWN, 0},
+     false, plain::ReadA8R8G8B8To32Plane, D3DFMT_UNKNOWN, D3DFMT_UNKNOWN, 0},
 };
 
 namespace {
@@ -76,9 +86,13 @@ PreparedCase::PreparedCase(const CaseDescription& description) : description_(de
     source_ = SampleBytes(static_cast<std::size_t>(sourcePitch_) * kSide, upload ? hostBytes : texelBytes,
                           upload ? HostKeyForm(description.depth) : 0);
     target_.assign(static_cast<std::size_t>(targetPitch_) * kSide, 0);
-    copy_.assign(source_.size(), 0);
-    if (description.mode == pixels::TextureTransparencyMode::AlphaPlane)
+    plainTarget_.assign(target_.size(), 0);
+    copySource_ = SampleBytes(std::max(source_.size(), target_.size()), 1, 0);
+    copy_.assign(copySource_.size(), 0);
+    if (description.mode == pixels::TextureTransparencyMode::AlphaPlane) {
         plane_ = SampleBytes(static_cast<std::size_t>(kSide) * kSide, 1, 0);
+        plainPlane_ = plane_;
+    }
 }
 
 void PreparedCase::RunCore()
@@ -96,9 +110,23 @@ void PreparedCase::RunCore()
     }
 }
 
+void PreparedCase::RunPlain()
+{
+    std::uint8_t* plane = plainPlane_.empty() ? nullptr : plainPlane_.data();
+    description_.plain({source_.data(), plainTarget_.data(), plane, static_cast<std::size_t>(kSide) * kSide,
+                        kTransparent});
+}
+
 void PreparedCase::RunMemcpy()
 {
-    std::memcpy(copy_.data(), source_.data(), source_.size());
+    std::memcpy(copy_.data(), copySource_.data(), copySource_.size());
+}
+
+bool PreparedCase::PlainMatchesCore()
+{
+    RunCore();
+    RunPlain();
+    return target_ == plainTarget_ && plane_ == plainPlane_;
 }
 
 }  // namespace pixel_benchmark

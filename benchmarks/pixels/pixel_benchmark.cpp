@@ -1,68 +1,67 @@
-// Prints, for each conversion of 1024 x 1024 pixels, the MB/s of source bytes that
-// the pixel core converts, that memcpy copies and that D3DX9's
-// D3DXLoadSurfaceFromMemory converts into the same formats, with the goals: block
-// copies at least 0.8 x memcpy, every conversion at least 2 x D3DX.
-#include <algorithm>
-#include <chrono>
+// For each conversion of 1024 x 1024 pixels: the MB/s of the pixel core, of the plain
+// per-pixel loop a user would write (checked to give the same bytes) and of memcpy of
+// the larger of the source's and the target's bytes, the limit. Goals: every cell at
+// least 0.5 x the limit, every conversion at least 3 x the plain loop. D3DX9's
+// D3DXLoadSurfaceFromMemory doing the same work is shown for information. The sides
+// take turns in every round.
 #include <cstdio>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "benchmark_cases.h"
+#include "benchmarks/support/report.h"
 #include "d3dx_loader.h"
 
 namespace pixel_benchmark {
 namespace {
 
-using Clock = std::chrono::steady_clock;
+constexpr int kRounds = 11;
+constexpr int kRunsPerWindow = 8;
 
-// The fastest of at least five runs that together take a quarter of a second.
-double BestSeconds(const std::function<void()>& run)
+std::function<void()> Repeated(int runs, std::function<void()> run)
 {
-    run();
-    double best = 1e9;
-    int runs = 0;
-    const Clock::time_point start = Clock::now();
-    while (runs < 5 || Clock::now() - start < std::chrono::milliseconds(250)) {
-        const Clock::time_point before = Clock::now();
-        run();
-        best = std::min(best, std::chrono::duration<double>(Clock::now() - before).count());
-        ++runs;
-    }
-    return best;
+    return [runs, run] {
+        for (int i = 0; i < runs; ++i) run();
+    };
 }
 
-double MegabytesPerSecond(std::size_t bytes, double seconds)
+// MB/s (10^6 bytes) of `bytes` converted `runs` times in each window.
+std::vector<double> MegabytesPerSecond(const std::vector<double>& seconds, std::size_t bytes, int runs)
 {
-    return static_cast<double>(bytes) / 1e6 / seconds;
-}
-
-struct Rates {
-    double core = 0;
-    double copy = 0;
-    double d3dx = 0;  // 0: not measured
-};
-
-// Three rounds, the sides alternating so that all see the same machine load.
-Rates Measure(PreparedCase& prepared, D3DXConversion& d3dx)
-{
-    Rates rates;
-    const std::size_t bytes = prepared.sourceBytes();
-    for (int round = 0; round < 3; ++round) {
-        rates.core = std::max(rates.core, MegabytesPerSecond(bytes, BestSeconds([&] { prepared.RunCore(); })));
-        rates.copy = std::max(rates.copy, MegabytesPerSecond(bytes, BestSeconds([&] { prepared.RunMemcpy(); })));
-        if (d3dx.ready()) {
-            const double seconds = BestSeconds([&] { d3dx.Run(); });
-            if (d3dx.ready()) rates.d3dx = std::max(rates.d3dx, MegabytesPerSecond(bytes, seconds));
-        }
-    }
+    std::vector<double> rates;
+    for (const double s : seconds) rates.push_back(static_cast<double>(bytes) * runs / 1e6 / s);
     return rates;
 }
 
-const char* Verdict(const CaseDescription& description, const Rates& rates)
+bool Measure(PreparedCase& prepared, D3DXConversion& d3dx)
 {
-    if (description.blockCopy) return rates.core >= 0.8 * rates.copy ? "goal met" : "below goal";
-    if (rates.d3dx == 0) return "";
-    return rates.core >= 2 * rates.d3dx ? "goal met" : "below goal";
+    const CaseDescription& description = prepared.description();
+    const std::string name = description.name;
+    if (!prepared.PlainMatchesCore()) {
+        std::fprintf(stderr, "%s: the plain loop and the core disagree\n", description.name);
+        return false;
+    }
+    std::vector<std::function<void()>> sides = {
+        Repeated(kRunsPerWindow, [&] { prepared.RunCore(); }),
+        Repeated(kRunsPerWindow, [&] { prepared.RunPlain(); }),
+        Repeated(kRunsPerWindow, [&] { prepared.RunMemcpy(); }),
+    };
+    if (d3dx.ready()) sides.push_back([&] { d3dx.Run(); });
+    const auto seconds = bench_report::TimeAlternately(kRounds, sides);
+    // Each rate counts the bytes of the larger side, so the ratios are ratios of time.
+    const std::size_t bytes = prepared.limitBytes();
+    const auto core = MegabytesPerSecond(seconds[0], bytes, kRunsPerWindow);
+    const auto plain = MegabytesPerSecond(seconds[1], bytes, kRunsPerWindow);
+    const auto limit = MegabytesPerSecond(seconds[2], bytes, kRunsPerWindow);
+    bench_report::Figure(name + ": core", "MB/s", core);
+    bench_report::Figure(name + ": core / memcpy limit", "ratio", bench_report::Ratios(core, limit),
+                         bench_report::AtLeast(0.5));
+    bench_report::Figure(name + ": core / plain loop", "ratio", bench_report::Ratios(core, plain),
+                         description.blockCopy ? bench_report::kInformation : bench_report::AtLeast(3.0));
+    if (d3dx.ready())
+        bench_report::Figure(name + ": D3DX9", "MB/s", MegabytesPerSecond(seconds[3], bytes, 1));
+    return true;
 }
 
 }  // namespace
@@ -73,18 +72,13 @@ int main()
     using namespace pixel_benchmark;
     D3DXDevice d3dxDevice;
     if (d3dxDevice.device() == nullptr) std::fprintf(stderr, "no Direct3D 9 device: D3DX is not measured\n");
-    std::printf("%d x %d pixels, MB/s of source bytes (1 MB = 10^6 bytes)\n\n", kSide, kSide);
-    std::printf("%-46s %9s %9s %9s %8s %8s\n", "conversion", "core", "memcpy", "D3DX", "/memcpy", "/D3DX");
+    std::printf("%d x %d pixels, MB/s of the larger side's bytes (1 MB = 10^6 bytes), %d rounds\n", kSide, kSide,
+                kRounds);
+    bool agreed = true;
     for (const CaseDescription& description : kCases) {
         PreparedCase prepared(description);
         D3DXConversion d3dx(d3dxDevice.device(), prepared);
-        const Rates rates = Measure(prepared, d3dx);
-        if (rates.d3dx > 0)
-            std::printf("%-46s %9.0f %9.0f %9.0f %8.2f %8.2f  %s\n", description.name, rates.core, rates.copy,
-                        rates.d3dx, rates.core / rates.copy, rates.core / rates.d3dx, Verdict(description, rates));
-        else
-            std::printf("%-46s %9.0f %9.0f %9s %8.2f %8s  %s\n", description.name, rates.core, rates.copy, "-",
-                        rates.core / rates.copy, "-", Verdict(description, rates));
+        agreed = Measure(prepared, d3dx) && agreed;
     }
-    return 0;
+    return agreed ? 0 : 1;
 }

@@ -1,12 +1,13 @@
 // Fills and lines through the plug-in, against the same primitives issued straight to
 // its device: device calls per operation, counted through the rig's call record, and
-// time per operation, measured with nothing interposed.
+// time per operation, measured with nothing interposed, the two ways taking turns.
 #include <array>
-#include <chrono>
 #include <cstdio>
 #include <functional>
+#include <string>
 #include <vector>
 
+#include "benchmarks/support/report.h"
 #include "driver/api/d3d_api.h"
 #include "driver/screen/tl_vertex.h"
 #include "host/records.h"
@@ -20,6 +21,7 @@ constexpr int kHeight = 240;
 constexpr int kSize = 16;
 constexpr int kTimedOperations = 20000;
 constexpr int kCountedOperations = 100;
+constexpr int kRounds = 9;
 
 struct Place {
     int x;
@@ -143,16 +145,21 @@ private:
     SurfaceImpl* screen_ = nullptr;
 };
 
-// Microseconds per operation, the device's queue drained by a read-back at the end.
-double MicrosecondsPerOperation(Session& session, const Case& c, bool direct)
+// Microseconds per operation of each way in each round, the device's queue drained by
+// a read-back inside every timed window.
+std::vector<std::vector<double>> MicrosecondsPerOperation(Session& session, const Case& c)
 {
-    using Clock = std::chrono::steady_clock;
-    session.Run(c, direct, kTimedOperations / 10);
-    const Clock::time_point start = Clock::now();
-    session.Run(c, direct, kTimedOperations);
-    rig::ReadBackBuffer(DeviceOf(*session.screen()));
-    const std::chrono::duration<double, std::micro> spent = Clock::now() - start;
-    return spent.count() / kTimedOperations;
+    const auto run = [&session, &c](bool direct) {
+        return [&session, &c, direct] {
+            session.Run(c, direct, kTimedOperations);
+            rig::ReadBackBuffer(DeviceOf(*session.screen()));
+        };
+    };
+    const std::function<void()> ways[] = {run(false), run(true)};
+    auto times = bench_report::TimeAlternately(kRounds, ways);
+    for (auto& way : times)
+        for (double& seconds : way) seconds *= 1e6 / kTimedOperations;
+    return times;
 }
 
 int DeviceCalls(Session& session, const Case& c, bool direct, int count)
@@ -176,36 +183,32 @@ int main()
 {
     rig::Window window(kWidth, kHeight);
     const std::vector<Case> cases = Cases();
-    std::vector<std::array<double, 4>> results(cases.size());
+    std::printf("%s: %d operations per timing, fills of %d x %d, lines of %d pixels, %d rounds\n",
+                rig::kPluginName, kTimedOperations, kSize, kSize, kSize, kRounds);
     {
         Session timed(window.handle(), 0);
         if (timed.screen() == nullptr) {
             std::fprintf(stderr, "no screen with a device\n");
             return 1;
         }
-        for (std::size_t i = 0; i < cases.size(); ++i) {
-            results[i][2] = MicrosecondsPerOperation(timed, cases[i], false);
-            results[i][3] = MicrosecondsPerOperation(timed, cases[i], true);
+        for (const Case& c : cases) {
+            const auto times = MicrosecondsPerOperation(timed, c);
+            const std::string name = c.name;
+            bench_report::Figure(name + ": plug-in", "us/op", times[0]);
+            bench_report::Figure(name + ": direct", "us/op", times[1]);
+            bench_report::Figure(name + ": plug-in / direct", "ratio", bench_report::Ratios(times[0], times[1]));
         }
     }
     {
         Session counted(window.handle(), rig::kDirect3DImports);
         if (counted.screen() == nullptr) return 1;
-        for (std::size_t i = 0; i < cases.size(); ++i) {
-            results[i][0] = DeviceCallsPerOperation(counted, cases[i], false);
-            results[i][1] = DeviceCallsPerOperation(counted, cases[i], true);
+        for (const Case& c : cases) {
+            const std::string name = c.name;
+            bench_report::Figure(name + ": device calls, plug-in", "calls/op",
+                                 bench_report::Exactly(DeviceCallsPerOperation(counted, c, false)));
+            bench_report::Figure(name + ": device calls, direct", "calls/op",
+                                 bench_report::Exactly(DeviceCallsPerOperation(counted, c, true)));
         }
-    }
-
-    std::printf("%s: %d operations per timing, fills of %d x %d, lines of %d pixels\n",
-                rig::kPluginName, kTimedOperations, kSize, kSize, kSize);
-    std::printf("%-26s %21s   %30s\n", "", "device calls / op", "time / op (microseconds)");
-    std::printf("%-26s %10s %10s   %10s %10s %8s\n", "operation", "plug-in", "direct", "plug-in",
-                "direct", "ratio");
-    for (std::size_t i = 0; i < cases.size(); ++i) {
-        const auto& r = results[i];
-        std::printf("%-26s %10.2f %10.2f   %10.3f %10.3f %8.2f\n", cases[i].name, r[0], r[1], r[2], r[3],
-                    r[2] / r[3]);
     }
     return 0;
 }
