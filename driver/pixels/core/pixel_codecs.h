@@ -74,20 +74,6 @@ void Store(std::uint8_t* p, std::uint32_t value)
     else Store32(p, value);
 }
 
-// Runs pixels(Wide, first, last) and pixels(Exact, first, last) so that only a row's
-// last pixel is accessed exactly, when a side has 3-byte pixels.
-template <bool HasThreeBytePixels, typename Pixels>
-void ForEachPixelRange(std::size_t count, Pixels pixels)
-{
-    if constexpr (HasThreeBytePixels) {
-        if (count == 0) return;
-        pixels.template operator()<Access::Wide>(0, count - 1);
-        pixels.template operator()<Access::Exact>(count - 1, count);
-    } else {
-        pixels.template operator()<Access::Exact>(0, count);
-    }
-}
-
 // The integer a conversion computes in: 16 bits when both sides are 16-bit words,
 // which lets compilers keep eight pixels in a vector register instead of four.
 template <int SourceBytes, int TargetBytes>

@@ -8,6 +8,7 @@
 #include "driver/pixels/core/pixel_codecs.h"
 #include "driver/pixels/core/pixel_formats.h"
 #include "driver/pixels/core/row_copy.h"
+#include "driver/pixels/core/row_walk.h"
 #include "driver/pixels/core/transparency.h"
 
 namespace pixels {
@@ -40,22 +41,22 @@ void ConvertRow(std::span<const std::uint8_t> source, std::span<std::uint8_t> ta
     using Source = codec::Texel<Format>;
     using Target = codec::HostPixel<Depth>;
     using Word = codec::WordFor<Source::kBytes, Target::kBytes>;
-    const std::uint8_t* in = source.data();
-    std::uint8_t* out = target.data();
     std::uint8_t* plane = alpha.data();
     const auto transparentWord = static_cast<Word>(transparent);
-    const auto pixels = [=]<codec::Access How>(std::size_t first, std::size_t last) {
-        for (std::size_t i = first; i < last; ++i) {
-            const auto texel = static_cast<Word>(codec::Load<Source::kBytes, How>(in + i * Source::kBytes));
+    const auto pixels = [=]<int InBytes, int OutBytes, codec::Access How>(const std::uint8_t* in, std::uint8_t* out,
+                                                                         std::size_t first, std::size_t count) {
+        for (std::size_t i = 0; i < count; ++i) {
+            const auto texel = static_cast<Word>(codec::Load<InBytes, How>(in + i * InBytes));
             auto pixel = codec::Recode<Source::kLayout, Target::kLayout>(texel);
             if constexpr (Plane)
-                plane[i] = static_cast<std::uint8_t>(Source::PlaneByte(texel));
+                plane[first + i] = static_cast<std::uint8_t>(Source::PlaneByte(texel));
             else if constexpr (HasAlphaChannel(Format))
                 pixel = codec::Select(codec::MaskIf<Word>(Source::IsTransparent(texel)), transparentWord, pixel);
-            codec::Store<Target::kBytes, How>(out + i * Target::kBytes, pixel);
+            codec::Store<OutBytes, How>(out + i * OutBytes, pixel);
         }
     };
-    codec::ForEachPixelRange<Source::kBytes == 3 || Target::kBytes == 3>(source.size() / Source::kBytes, pixels);
+    codec::WalkRow<Source::kBytes, Target::kBytes>(source.data(), target.data(), source.size() / Source::kBytes,
+                                                   pixels);
 }
 
 template <TextureFormat Format, std::int32_t Depth, bool Plane>

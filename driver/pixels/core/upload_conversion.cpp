@@ -9,6 +9,7 @@
 #include "driver/pixels/core/pixel_codecs.h"
 #include "driver/pixels/core/pixel_formats.h"
 #include "driver/pixels/core/row_copy.h"
+#include "driver/pixels/core/row_walk.h"
 
 namespace pixels {
 namespace {
@@ -58,18 +59,17 @@ void ConvertRow(std::span<const std::uint8_t> source, std::span<const std::uint8
     using Source = codec::HostPixel<Depth>;
     using Target = codec::Texel<Format>;
     using Word = codec::WordFor<Source::kBytes, Target::kBytes>;
-    const std::uint8_t* in = source.data();
     const std::uint8_t* plane = alpha.data();
-    std::uint8_t* out = target.data();
     const auto keyWord = static_cast<Word>(key);
-    const auto pixels = [=]<codec::Access How>(std::size_t first, std::size_t last) {
-        for (std::size_t i = first; i < last; ++i) {
-            const auto pixel = static_cast<Word>(codec::Load<Source::kBytes, How>(in + i * Source::kBytes));
+    const auto pixels = [=]<int InBytes, int OutBytes, codec::Access How>(const std::uint8_t* in, std::uint8_t* out,
+                                                                         std::size_t first, std::size_t count) {
+        for (std::size_t i = 0; i < count; ++i) {
+            const auto pixel = static_cast<Word>(codec::Load<InBytes, How>(in + i * InBytes));
             auto texel = codec::Recode<Source::kLayout, Target::kLayout>(pixel);
             if constexpr (Mode == TextureTransparencyMode::Opaque) {
                 texel |= static_cast<Word>(Target::AlphaBits(0xFF));
             } else if constexpr (Mode == TextureTransparencyMode::AlphaPlane) {
-                texel |= static_cast<Word>(Target::AlphaBits(plane[i]));
+                texel |= static_cast<Word>(Target::AlphaBits(plane[first + i]));
             } else {
                 const auto opaque = static_cast<Word>(~codec::MaskIf<Word>((pixel & kKeyedBits<Depth>) == keyWord));
                 // A keyed 32-bit pixel leaves no colour behind in A8R8G8B8.
@@ -78,10 +78,11 @@ void ConvertRow(std::span<const std::uint8_t> source, std::span<const std::uint8
                 else
                     texel |= static_cast<Word>(Target::AlphaBits(opaque & 0xFF));
             }
-            codec::Store<Target::kBytes, How>(out + i * Target::kBytes, texel);
+            codec::Store<OutBytes, How>(out + i * OutBytes, texel);
         }
     };
-    codec::ForEachPixelRange<Source::kBytes == 3 || Target::kBytes == 3>(target.size() / Target::kBytes, pixels);
+    codec::WalkRow<Source::kBytes, Target::kBytes>(source.data(), target.data(), target.size() / Target::kBytes,
+                                                   pixels);
 }
 
 template <std::int32_t Depth, TextureFormat Format, TextureTransparencyMode Mode>

@@ -1,0 +1,62 @@
+#include "driver/pixels/core/row_variants.h"
+
+#include <atomic>
+
+#include "driver/pixels/core/three_byte_rows_ssse3.h"
+
+namespace pixels {
+namespace {
+
+constexpr std::int32_t kUndecided = -1;
+
+std::atomic<std::int32_t> activeVariant{kUndecided};
+
+RowVariant BestVariant()
+{
+    return RowVariantRuns(RowVariant::Ssse3) ? RowVariant::Ssse3 : RowVariant::Sse2;
+}
+
+}  // namespace
+
+const char* RowVariantName(RowVariant variant)
+{
+    switch (variant) {
+    case RowVariant::Sse2: return "sse2";
+    case RowVariant::Ssse3: return "ssse3";
+    }
+    return "unknown";
+}
+
+bool RowVariantRuns(RowVariant variant)
+{
+    __builtin_cpu_init();
+    switch (variant) {
+    case RowVariant::Sse2: return true;
+    case RowVariant::Ssse3: return __builtin_cpu_supports("ssse3");
+    }
+    return false;
+}
+
+RowVariant ActiveRowVariant()
+{
+    std::int32_t variant = activeVariant.load(std::memory_order_relaxed);
+    if (variant == kUndecided) {
+        variant = static_cast<std::int32_t>(BestVariant());
+        activeVariant.store(variant, std::memory_order_relaxed);
+    }
+    return static_cast<RowVariant>(variant);
+}
+
+bool ForceRowVariant(RowVariant variant)
+{
+    if (!RowVariantRuns(variant)) return false;
+    activeVariant.store(static_cast<std::int32_t>(variant), std::memory_order_relaxed);
+    return true;
+}
+
+const ThreeByteRows* ActiveThreeByteRows()
+{
+    return ActiveRowVariant() == RowVariant::Ssse3 ? &kSsse3ThreeByteRows : nullptr;
+}
+
+}  // namespace pixels

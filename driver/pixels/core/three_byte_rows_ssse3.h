@@ -1,0 +1,10 @@
+// The SSSE3 rows between 3-byte pixels and 4-byte words (see row_variants.h).
+#pragma once
+
+#include "driver/pixels/core/row_variants.h"
+
+namespace pixels {
+
+extern const ThreeByteRows kSsse3ThreeByteRows;
+
+}  // namespace pixels
