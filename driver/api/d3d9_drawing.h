@@ -43,11 +43,12 @@ inline void SetTexture(Device* device, int stage, Texture* texture)
     device->SetTexture(static_cast<DWORD>(stage), texture);
 }
 
-// One level, render target, A8R8G8B8, default pool.
-inline HRESULT CreateRenderTargetTexture(Device* device, int width, int height, Texture** texture)
+// One level, render target, default pool; A8R8G8B8 unless told otherwise.
+inline HRESULT CreateRenderTargetTexture(Device* device, int width, int height, Texture** texture,
+                                         D3DFORMAT format = D3DFMT_A8R8G8B8)
 {
     return device->CreateTexture(static_cast<UINT>(width), static_cast<UINT>(height), 1,
-                                 D3DUSAGE_RENDERTARGET, D3DFMT_A8R8G8B8, D3DPOOL_DEFAULT, texture,
+                                 D3DUSAGE_RENDERTARGET, format, D3DPOOL_DEFAULT, texture,
                                  nullptr);
 }
 

@@ -54,6 +54,9 @@ public:
     void PopRenderTarget();
     api::Texture* TopRenderTarget() const;
 
+    // The render-target surface the host draws into while a texture is pushed.
+    SurfaceImpl* GetRenderTargetSurface() override;
+
     // The drawing procedures every drawing operation shares.
     void OpenSpriteBatch();
     void FlushSpriteBatch();
