@@ -42,6 +42,14 @@ void ConvertRow(std::span<const std::uint8_t> source, std::span<std::uint8_t> ta
     using Target = codec::HostPixel<Depth>;
     using Word = codec::WordFor<Source::kBytes, Target::kBytes>;
     std::uint8_t* plane = alpha.data();
+    if constexpr (Format == TextureFormat::A8R8G8B8 && Depth == 24) {
+        if (const ThreeByteRows* rows = ActiveThreeByteRows()) {
+            const std::size_t count = source.size() / Source::kBytes;
+            if constexpr (Plane) rows->readBackWithPlane(source.data(), target.data(), plane, count);
+            else rows->readBackTransparent(source.data(), target.data(), count, transparent);
+            return;
+        }
+    }
     const auto transparentWord = static_cast<Word>(transparent);
     const auto pixels = [=]<int InBytes, int OutBytes, codec::Access How>(const std::uint8_t* in, std::uint8_t* out,
                                                                          std::size_t first, std::size_t count) {

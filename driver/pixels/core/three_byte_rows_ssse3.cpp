@@ -12,6 +12,18 @@ namespace {
 
 constexpr std::size_t kStep = 16;
 
+void StoreNarrowed(std::uint8_t* pixel, std::uint32_t word)
+{
+    pixel[0] = static_cast<std::uint8_t>(word);
+    pixel[1] = static_cast<std::uint8_t>(word >> 8);
+    pixel[2] = static_cast<std::uint8_t>(word >> 16);
+}
+
+std::uint32_t LoadWord(const std::uint8_t* p)
+{
+    return std::uint32_t{p[0]} | std::uint32_t{p[1]} << 8 | std::uint32_t{p[2]} << 16 | std::uint32_t{p[3]} << 24;
+}
+
 PIXELS_SSSE3 void Widen(const std::uint8_t* pixels, std::uint32_t* words, std::size_t count)
 {
     const __m128i spread = _mm_setr_epi8(0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1);
@@ -33,26 +45,80 @@ PIXELS_SSSE3 void Widen(const std::uint8_t* pixels, std::uint32_t* words, std::s
     }
 }
 
-PIXELS_SSSE3 void Narrow(const std::uint32_t* words, std::uint8_t* pixels, std::size_t count)
+// The low three bytes of four vectors of words, as 48 bytes.
+PIXELS_SSSE3 void StoreNarrowed(std::uint8_t* pixels, __m128i w0, __m128i w1, __m128i w2, __m128i w3)
 {
     const __m128i pack = _mm_setr_epi8(0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, -1, -1, -1, -1);
+    const __m128i p0 = _mm_shuffle_epi8(w0, pack);
+    const __m128i p1 = _mm_shuffle_epi8(w1, pack);
+    const __m128i p2 = _mm_shuffle_epi8(w2, pack);
+    const __m128i p3 = _mm_shuffle_epi8(w3, pack);
+    auto* out = reinterpret_cast<__m128i*>(pixels);
+    _mm_storeu_si128(out, _mm_or_si128(p0, _mm_slli_si128(p1, 12)));
+    _mm_storeu_si128(out + 1, _mm_or_si128(_mm_srli_si128(p1, 4), _mm_slli_si128(p2, 8)));
+    _mm_storeu_si128(out + 2, _mm_or_si128(_mm_srli_si128(p2, 8), _mm_slli_si128(p3, 4)));
+}
+
+PIXELS_SSSE3 void Narrow(const std::uint32_t* words, std::uint8_t* pixels, std::size_t count)
+{
     std::size_t i = 0;
     for (; i + kStep <= count; i += kStep) {
         const auto* in = reinterpret_cast<const __m128i*>(words + i);
-        const __m128i p0 = _mm_shuffle_epi8(_mm_loadu_si128(in), pack);
-        const __m128i p1 = _mm_shuffle_epi8(_mm_loadu_si128(in + 1), pack);
-        const __m128i p2 = _mm_shuffle_epi8(_mm_loadu_si128(in + 2), pack);
-        const __m128i p3 = _mm_shuffle_epi8(_mm_loadu_si128(in + 3), pack);
-        auto* out = reinterpret_cast<__m128i*>(pixels + 3 * i);
-        _mm_storeu_si128(out, _mm_or_si128(p0, _mm_slli_si128(p1, 12)));
-        _mm_storeu_si128(out + 1, _mm_or_si128(_mm_srli_si128(p1, 4), _mm_slli_si128(p2, 8)));
-        _mm_storeu_si128(out + 2, _mm_or_si128(_mm_srli_si128(p2, 8), _mm_slli_si128(p3, 4)));
+        StoreNarrowed(pixels + 3 * i, _mm_loadu_si128(in), _mm_loadu_si128(in + 1), _mm_loadu_si128(in + 2),
+                      _mm_loadu_si128(in + 3));
+    }
+    for (; i < count; ++i) StoreNarrowed(pixels + 3 * i, words[i]);
+}
+
+// Where a texel's alpha is 0, the transparent colour instead.
+PIXELS_SSSE3 __m128i ReplaceTransparent(__m128i texels, __m128i transparent)
+{
+    const __m128i clear = _mm_cmpeq_epi32(_mm_srli_epi32(texels, 24), _mm_setzero_si128());
+    return _mm_or_si128(_mm_and_si128(clear, transparent), _mm_andnot_si128(clear, texels));
+}
+
+PIXELS_SSSE3 void ReadBackTransparent(const std::uint8_t* texels, std::uint8_t* pixels, std::size_t count,
+                                      std::uint32_t transparent)
+{
+    const __m128i colour = _mm_set1_epi32(static_cast<int>(transparent));
+    std::size_t i = 0;
+    for (; i + kStep <= count; i += kStep) {
+        const auto* in = reinterpret_cast<const __m128i*>(texels + 4 * i);
+        StoreNarrowed(pixels + 3 * i, ReplaceTransparent(_mm_loadu_si128(in), colour),
+                      ReplaceTransparent(_mm_loadu_si128(in + 1), colour),
+                      ReplaceTransparent(_mm_loadu_si128(in + 2), colour),
+                      ReplaceTransparent(_mm_loadu_si128(in + 3), colour));
     }
     for (; i < count; ++i) {
-        std::uint8_t* out = pixels + 3 * i;
-        out[0] = static_cast<std::uint8_t>(words[i]);
-        out[1] = static_cast<std::uint8_t>(words[i] >> 8);
-        out[2] = static_cast<std::uint8_t>(words[i] >> 16);
+        const std::uint32_t texel = LoadWord(texels + 4 * i);
+        StoreNarrowed(pixels + 3 * i, texel >> 24 == 0 ? transparent : texel);
+    }
+}
+
+PIXELS_SSSE3 void ReadBackWithPlane(const std::uint8_t* texels, std::uint8_t* pixels, std::uint8_t* plane,
+                                    std::size_t count)
+{
+    // The alpha bytes of vector n land on plane bytes 4n to 4n + 3.
+    const __m128i alpha0 = _mm_setr_epi8(3, 7, 11, 15, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1);
+    const __m128i alpha1 = _mm_setr_epi8(-1, -1, -1, -1, 3, 7, 11, 15, -1, -1, -1, -1, -1, -1, -1, -1);
+    const __m128i alpha2 = _mm_setr_epi8(-1, -1, -1, -1, -1, -1, -1, -1, 3, 7, 11, 15, -1, -1, -1, -1);
+    const __m128i alpha3 = _mm_setr_epi8(-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 3, 7, 11, 15);
+    std::size_t i = 0;
+    for (; i + kStep <= count; i += kStep) {
+        const auto* in = reinterpret_cast<const __m128i*>(texels + 4 * i);
+        const __m128i t0 = _mm_loadu_si128(in);
+        const __m128i t1 = _mm_loadu_si128(in + 1);
+        const __m128i t2 = _mm_loadu_si128(in + 2);
+        const __m128i t3 = _mm_loadu_si128(in + 3);
+        StoreNarrowed(pixels + 3 * i, t0, t1, t2, t3);
+        const __m128i alpha = _mm_or_si128(_mm_or_si128(_mm_shuffle_epi8(t0, alpha0), _mm_shuffle_epi8(t1, alpha1)),
+                                           _mm_or_si128(_mm_shuffle_epi8(t2, alpha2), _mm_shuffle_epi8(t3, alpha3)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(plane + i), alpha);
+    }
+    for (; i < count; ++i) {
+        const std::uint32_t texel = LoadWord(texels + 4 * i);
+        StoreNarrowed(pixels + 3 * i, texel);
+        plane[i] = static_cast<std::uint8_t>(texel >> 24);
     }
 }
 
@@ -60,6 +126,6 @@ PIXELS_SSSE3 void Narrow(const std::uint32_t* words, std::uint8_t* pixels, std::
 
 }  // namespace
 
-const ThreeByteRows kSsse3ThreeByteRows{&Widen, &Narrow};
+const ThreeByteRows kSsse3ThreeByteRows{&Widen, &Narrow, &ReadBackTransparent, &ReadBackWithPlane};
 
 }  // namespace pixels
