@@ -175,19 +175,22 @@ TEST(SurfaceRectangles, DestinationBeyondTheSourceBecomesTransparentBlack)
 
 TEST(SurfaceRectangles, RefusesWhatD3dx9Refuses)
 {
-    const RECT outside{0, 0, 17, 12}, inverted{5, 5, 2, 2}, empty{4, 4, 4, 8};
+    // The source is 16 x 12: one column past its right, or one row past its bottom alone.
+    const RECT outside{0, 0, 17, 12}, belowBottom{0, 0, 16, 13}, inverted{5, 5, 2, 2}, empty{4, 4, 4, 8};
     struct Case {
         const char* name;
         const RECT* source;
         const RECT* destination;
     };
     for (const Case c : {Case{"source outside", &outside, nullptr},
+                         Case{"source bottom one row past", &belowBottom, nullptr},
                          Case{"destination outside", nullptr, &outside},
                          Case{"source inverted", &inverted, nullptr},
                          Case{"empty source", &empty, nullptr}}) {
         const LoadCase load = rectangleCase(c.source, c.destination);
         EXPECT_EQ(layer::loadSurface(load).result, platform::loadSurface(load).result) << c.name;
     }
+    EXPECT_EQ(layer::loadSurface(rectangleCase(&belowBottom, nullptr)).result, D3DERR_INVALIDCALL);
 }
 
 class SurfaceLoading : public testing::Test {

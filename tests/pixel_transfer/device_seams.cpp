@@ -230,14 +230,26 @@ int OpenLocks(rig::Mark since)
     return open;
 }
 
-std::string LiveTexturesAndSurfaces()
+ReferenceSnapshot TextureAndSurfaceReferences()
+{
+    ReferenceSnapshot held;
+    for (const rig::Tracked& object : rig::TrackedObjects())
+        if (object.api == Api::Texture || object.api == Api::Surface)
+            held[object.proxy] = {object.references, object.overReleased};
+    return held;
+}
+
+std::string LiveTexturesAndSurfaces(const ReferenceSnapshot& before)
 {
     std::string live;
     for (const rig::Tracked& object : rig::TrackedObjects()) {
         if (object.api != Api::Texture && object.api != Api::Surface) continue;
-        if (object.references > 0 || object.overReleased)
+        const auto earlier = before.find(object.proxy);
+        const HeldReferences was = earlier != before.end() ? earlier->second : HeldReferences{0, false};
+        const bool overReleased = object.overReleased && !was.overReleased;
+        if (object.references > std::max(was.references, 0L) || overReleased)
             live += std::string(rig::ApiName(object.api)) + " with " + std::to_string(object.references)
-                + (object.overReleased ? " references, released too often\n" : " references\n");
+                + (overReleased ? " references, released too often\n" : " references\n");
     }
     return live;
 }

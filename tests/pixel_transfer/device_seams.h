@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -50,8 +51,16 @@ bool RequirementsCheckFailed(rig::Mark since);
 std::vector<std::string> CopyCalls(rig::Mark since);
 // Locks minus unlocks of textures and surfaces since `since`.
 int OpenLocks(rig::Mark since);
-// Textures and surfaces that a proxy still holds references to; "" when none.
-std::string LiveTexturesAndSurfaces();
+// What every texture and surface proxy holds now.
+struct HeldReferences {
+    long references;
+    bool overReleased;
+};
+using ReferenceSnapshot = std::map<const void*, HeldReferences>;
+ReferenceSnapshot TextureAndSurfaceReferences();
+// Textures and surfaces that hold more references than in `before`, or were released
+// too often since; "" when none.
+std::string LiveTexturesAndSurfaces(const ReferenceSnapshot& before);
 
 // ---- Textures of the test's own ---------------------------------------------------------
 

@@ -81,6 +81,26 @@ TEST_F(ClippingTest, AClipRectangleBeyondTheSurfaceWritesOnlyInsideIt)
     ExpectWritten(12, 0, 0, 2, 4, 6);
 }
 
+// A clip rectangle that starts left of or above the surface: the part of the
+// rectangle that lies inside the surface is written, from the texels that land there.
+TEST_F(ClippingTest, AClipRectangleStartingOutsideTheSurfaceWritesThePartInside)
+{
+    const struct {
+        const char* what;
+        int clipLeft, clipTop;
+        int dx, dy;
+    } cases[] = {{"left of it", -4, 0, -3, 1}, {"above it", 0, -4, 2, -3}, {"left of and above it", -4, -4, -3, -2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        FillSurface(dest.get(), 0);
+        ZovsSetClipRect(dest.get(), c.clipLeft, c.clipTop, 16, 16);
+        ASSERT_EQ(CopyTextureToMemorySurface(dest.get(), c.dx, c.dy, texture.Get(), 8, 8, 0, 0, 8, 8, 0), 1);
+        const int cutLeft = c.dx < 0 ? -c.dx : 0;
+        const int cutTop = c.dy < 0 ? -c.dy : 0;
+        ExpectWritten(c.dx + cutLeft, c.dy + cutTop, cutLeft, cutTop, 8 - cutLeft, 8 - cutTop);
+    }
+}
+
 // Callers pass the picture's size; one beyond the level is cut to it.
 TEST_F(ClippingTest, APictureLargerThanTheLevelIsCutToIt)
 {
@@ -165,6 +185,31 @@ TEST_F(TransferTest, ThreeByteTexelsGainAFourthByteZero)
     ASSERT_EQ(CopyTextureToMemorySurface(dest.get(), 0, 0, texture.Get(), 2, 1, 0, 0, 2, 1, 0), 1);
     EXPECT_EQ(Pixel(dest.get(), 0, 0), 0x00112233u);
     EXPECT_EQ(Pixel(dest.get(), 1, 0), 0x00445566u);
+}
+
+// A texture taller than it is wide: every row is converted, by the row conversion and
+// by the straight row copy alike.
+TEST_F(TransferTest, EveryRowOfATallTextureIsReadBack)
+{
+    for (const D3DFORMAT format : {D3DFMT_A8R8G8B8, D3DFMT_X8R8G8B8}) {
+        SCOPED_TRACE(format == D3DFMT_A8R8G8B8 ? "converted" : "copied");
+        ComReference<api::Texture> texture;
+        *texture.Out() = CreateTexture(device(), 4, 16, format, D3DPOOL_MANAGED);
+        ASSERT_NE(texture.Get(), nullptr);
+        std::vector<std::uint32_t> texels;
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 4; ++x) texels.push_back(0x80000000u | static_cast<std::uint32_t>(y << 8 | x << 4 | 1));
+        WriteTexels(texture.Get(), 4, 4, texels);
+        HostSurface dest = MakeSurface(4, 16, 32);
+        FillSurface(dest.get(), kUntouched);
+        ASSERT_EQ(CopyTextureToMemorySurface(dest.get(), 0, 0, texture.Get(), 4, 16, 0, 0, 4, 16, 0), 1);
+        // A8R8G8B8 gives the fourth byte 0, X8R8G8B8 is copied whole.
+        const std::uint32_t fourthByte = format == D3DFMT_A8R8G8B8 ? 0 : 0x80000000u;
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 4; ++x)
+                EXPECT_EQ(Pixel(dest.get(), x, y), fourthByte | static_cast<std::uint32_t>(y << 8 | x << 4 | 1))
+                    << "pixel " << x << ", " << y;
+    }
 }
 
 TEST_F(TransferTest, AFormatWithoutAlphaMakesExactlyTheRectanglesPlaneBytesOpaque)

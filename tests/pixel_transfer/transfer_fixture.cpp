@@ -62,6 +62,7 @@ void TransferTest::SetUp()
     maxTextureWidth_ = screen->maxTextureWidth;
     maxTextureHeight_ = screen->maxTextureHeight;
     liveSurfaces_ = ZovsLiveMemorySurfaces();
+    references_ = TextureAndSurfaceReferences();
     rig::ClearRules();
     rig::ClearRecord();
 }
@@ -72,7 +73,7 @@ void TransferTest::TearDown()
     screen->depth = depth_;
     screen->maxTextureWidth = maxTextureWidth_;
     screen->maxTextureHeight = maxTextureHeight_;
-    EXPECT_EQ(LiveTexturesAndSurfaces(), "");
+    EXPECT_EQ(LiveTexturesAndSurfaces(references_), "");
     EXPECT_EQ(OpenLocks(0), 0) << "a texture or surface was left locked";
     EXPECT_EQ(ZovsLiveMemorySurfaces(), liveSurfaces_) << "a memory surface was left over";
 }

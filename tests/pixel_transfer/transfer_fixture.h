@@ -1,8 +1,8 @@
 // What every transfer test shares: the driver's code linked into this program, whose
 // own Direct3D and D3DX imports the rig interposes, and one screen with a real device
 // that is current on the test thread. Each test starts with no rules and an empty
-// record, and ends with no texture or surface alive, nothing locked and no memory
-// surface left over.
+// record, and ends with no texture or surface alive that it made or took a reference
+// to, nothing locked and no memory surface left over: a test that leaks fails alone.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -32,6 +32,7 @@ private:
     int maxTextureWidth_ = 0;
     int maxTextureHeight_ = 0;
     int liveSurfaces_ = 0;
+    ReferenceSnapshot references_;
 };
 
 }  // namespace transfer_test

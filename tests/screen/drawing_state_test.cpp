@@ -223,6 +223,41 @@ TEST_F(SpriteBatch, OutermostEndRenderEndsTheBatch)
     }
 }
 
+// The batch's quads reach the scene before it ends: the sprite's end (in the Direct3D 8
+// build our sprite draws its queued quads there) comes before EndScene.
+TEST_F(SpriteBatch, OutermostEndRenderEndsTheBatchBeforeTheScene)
+{
+    ScreenSurface* screen = AttachedScreen();
+    ASSERT_NE(screen, nullptr);
+    api::Texture* texture = nullptr;
+    {
+        rig::QuietScope quiet;
+#if ZOV_D3D_VERSION == 9
+        screen->device->CreateTexture(8, 8, 1, 0, D3DFMT_A8R8G8B8, D3DPOOL_MANAGED, &texture, nullptr);
+#else
+        screen->device->CreateTexture(8, 8, 1, 0, D3DFMT_A8R8G8B8, D3DPOOL_MANAGED, &texture);
+#endif
+    }
+    ASSERT_NE(texture, nullptr);
+    screen->BeginRender(0, 0);
+    EXPECT_EQ(screen->DrawTexture(0, 0, 8, 8, texture, 0, 0, 8, 8, 1, 0, 0, 0x10), 1);
+    const rig::Mark mark = rig::Now();
+    screen->EndRender();
+    const std::vector<rig::Call> calls = rig::AllCalls(mark);
+    const auto position = [&](rig::Api api, const char* method) {
+        for (std::size_t i = 0; i < calls.size(); ++i)
+            if (calls[i].api == api && std::string(calls[i].method) == method) return static_cast<int>(i);
+        return -1;
+    };
+    const int batchEnd = kDirect3D8 ? position(rig::Api::Device, "DrawIndexedPrimitiveUP")
+                                    : position(rig::Api::Sprite, "End");
+    const int sceneEnd = position(rig::Api::Device, "EndScene");
+    EXPECT_GE(batchEnd, 0) << rig::Describe(calls);
+    EXPECT_GT(sceneEnd, batchEnd) << rig::Describe(calls);
+    rig::QuietScope quiet;
+    texture->Release();
+}
+
 // A fill draws what the batch queued first: Direct3D 9 flushes it, Direct3D 8 ends and
 // begins it again, which resets the cache, so the fill finds its blend factors there.
 TEST_F(SpriteBatch, FillsFlushAnOpenBatch)

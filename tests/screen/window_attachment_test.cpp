@@ -50,6 +50,26 @@ TEST_F(WindowAttachment, RefusedAttachments)
     EXPECT_EQ(Fields(screen).window, window.handle());
 }
 
+// Either dimension alone is a resize.
+TEST_F(WindowAttachment, ResizeOfOneDimensionIsNoticed)
+{
+    const struct {
+        const char* what;
+        int clientWidth, clientHeight;
+    } cases[] = {{"height only", kWidth, kHeight + 10}, {"width only", kWidth + 10, kHeight + 10}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        window.ResizeClient(c.clientWidth, c.clientHeight);
+        const rig::Mark mark = rig::Now();
+        screen->ResetIfWindowResized();
+        EXPECT_EQ(rig::CountCalls(rig::Api::Device, "Reset", mark), 1);
+        RECT outer{};
+        GetWindowRect(window.handle(), &outer);
+        EXPECT_EQ(Fields(screen).windowWidth, outer.right - outer.left);
+        EXPECT_EQ(Fields(screen).windowHeight, outer.bottom - outer.top);
+    }
+}
+
 TEST_F(WindowAttachment, ResizeIsNoticedOnRequest)
 {
     rig::Mark mark = rig::Now();
@@ -106,6 +126,25 @@ TEST_F(WindowAttachment, TakeOverAtAnotherSizeResetsTheMovedDevice)
     EXPECT_EQ(rig::CountCalls(rig::Api::Direct3D, "CreateDevice", mark), 0);
     EXPECT_EQ(DeviceOf(other), device);
     EXPECT_EQ(DeviceOf(screen), nullptr);
+}
+
+// A screen in full screen takes the device over as it is, whatever the two sizes.
+TEST_F(WindowAttachment, TakeOverInFullScreenNeedsNoReset)
+{
+    void* device = DeviceOf(screen);
+    SurfaceImpl* other = NewScreen(kWidth + 8, kHeight + 4);
+    Fields(other).fullScreen = true;
+    const rig::Mark mark = rig::Now();
+    EXPECT_EQ(other->AttachWindow(window.handle()), 1);
+    EXPECT_EQ(Direct3DCalls(mark), 0) << rig::Describe(rig::AllCalls(mark));
+    EXPECT_EQ(DeviceOf(other), device);
+    EXPECT_EQ(DeviceOf(screen), nullptr);
+    RECT outer{};
+    GetWindowRect(window.handle(), &outer);
+    EXPECT_EQ(Fields(other).windowWidth, outer.right - outer.left);
+    EXPECT_EQ(Fields(other).windowHeight, outer.bottom - outer.top);
+    // The window never went full screen: nothing is to be restored when the screen goes.
+    Fields(other).fullScreen = false;
 }
 
 // The screen that takes over lets go of the device it had, with what was made on it.
