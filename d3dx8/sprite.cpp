@@ -24,6 +24,9 @@ public:
     HRESULT STDMETHODCALLTYPE Begin() override
     {
         if (begun_) return D3DERR_INVALIDCALL;
+        // End puts back the texture bound here, as a sprite that saves the device state
+        // does: the batch's last texture is not left bound.
+        device_->GetTexture(0, stageZero_.put());
         applySpriteState(device_.get());
         begun_ = true;
         registerOpenSprite(*this);
@@ -88,6 +91,8 @@ public:
     {
         if (!begun_) return D3DERR_INVALIDCALL;
         drawQueued();
+        device_->SetTexture(0, stageZero_.get());
+        stageZero_.reset();
         begun_ = false;
         unregisterOpenSprite(*this);
         return D3D_OK;
@@ -102,6 +107,7 @@ private:
     }
 
     ComRef<IDirect3DDevice8> device_;
+    ComRef<IDirect3DBaseTexture8> stageZero_;
     bool begun_ = false;
     SpriteBatch batch_;
 };

@@ -99,9 +99,13 @@ inline void FlushSprite(Sprite* sprite)
     sprite->Begin();
 }
 
-// The Direct3D 8 sprite's begin sets its own blending and filter, which the state
-// cache then takes for the device's.
+// The Direct3D 8 sprite's begin sets its own blending and its linear filters on stage
+// 0, which the state cache then takes for the device's, whatever the screen's filter.
 inline constexpr bool kSpriteBeginResetsCache = true;
+constexpr int FilterAfterSpriteBegin(int)
+{
+    return D3DTEXF_LINEAR;
+}
 
 // The device's vertex shader is kept while pre-transformed vertices are drawn with a
 // flexible vertex format, and put back afterwards.

@@ -102,7 +102,13 @@ inline void FlushSprite(Sprite* sprite)
     sprite->Flush();
 }
 
+// The batch's begin sets no state: nothing resets the cache after it, and the
+// screen's filter stands.
 inline constexpr bool kSpriteBeginResetsCache = false;
+constexpr int FilterAfterSpriteBegin(int screenFilter)
+{
+    return screenFilter;
+}
 
 // The device's vertex declaration is kept while pre-transformed vertices are drawn
 // with a flexible vertex format, and put back afterwards.

@@ -27,12 +27,9 @@ void DrawWithEffect(ScreenSurface& screen, const TexturedDraw& draw)
         screen.OpenSpriteBatch();
     else
         screen.FlushSpriteBatch();
-    SetBlendStates(screen, draw);
+    SetDrawStates(screen, draw);
     api::SpritePlacement placement = PlacementOf(screen, draw);
-    if (draw.scaled) {
-        screen.SetFilterThroughCache(draw.filter);
-        placement.Apply(screen.sprite);
-    }
+    placement.Apply(screen.sprite);
     if (background) api::SetTexture(screen.device, draw.backgroundStage, background.Get());
 
     int lastImageStage = 0;
@@ -50,11 +47,17 @@ void DrawWithEffect(ScreenSurface& screen, const TexturedDraw& draw)
         api::BeginEffectPass(draw.effect, pass);
         DrawQuads(screen, draw, placement, drawn, source, draw_effect::kOpaqueWhite);
         screen.FlushSpriteBatch();
+        // The Direct3D 8 flush began the sprite anew with its own states: the next pass
+        // draws with the draw's.
+        SetDrawStates(screen, draw);
         api::EndEffectPass(draw.effect);
     }
     draw.effect->End();
 
     for (int stage = lastImageStage; stage >= 1; --stage) api::SetTexture(screen.device, stage, nullptr);
+    // The capture is released below: its stage must not keep it alive.
+    if (background && draw.backgroundStage > lastImageStage)
+        api::SetTexture(screen.device, draw.backgroundStage, nullptr);
     background.Reset();
     tinted.Reset();
     placement.Restore(screen.sprite);

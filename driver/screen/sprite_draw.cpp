@@ -40,6 +40,12 @@ void SetBlendStates(ScreenSurface& screen, const TexturedDraw& draw)
     screen.SetDestBlendThroughCache(draw.destBlend);
 }
 
+void SetDrawStates(ScreenSurface& screen, const TexturedDraw& draw)
+{
+    SetBlendStates(screen, draw);
+    if (draw.scaled) screen.SetFilterThroughCache(draw.filter);
+}
+
 namespace {
 
 bool StatesDifferFromCache(const ScreenSurface& screen, const TexturedDraw& draw)
@@ -59,8 +65,7 @@ void DrawWithSprite(ScreenSurface& screen, const TexturedDraw& draw)
         screen.OpenSpriteBatch();
     else if (StatesDifferFromCache(screen, draw))
         screen.FlushSpriteBatch();
-    SetBlendStates(screen, draw);
-    if (draw.scaled) screen.SetFilterThroughCache(draw.filter);
+    SetDrawStates(screen, draw);
 
     api::SpritePlacement placement = PlacementOf(screen, draw);
     placement.Apply(screen.sprite);

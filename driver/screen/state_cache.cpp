@@ -2,12 +2,14 @@
 // when it changes; and the textures kept alive for the scene.
 #include "driver/screen/screen_surface.h"
 
+// What the sprite's begin has just set. Its filter may differ from the screen's (an
+// anisotropic one), which a draw then sets through the cache.
 void ScreenSurface::ResetStateCache()
 {
     alphaBlendState = true;
     srcBlendState = D3DBLEND_SRCALPHA;
     destBlendState = D3DBLEND_INVSRCALPHA;
-    filterState = textureFilter;
+    filterState = api::FilterAfterSpriteBegin(textureFilter);
 }
 
 void ScreenSurface::SetAlphaBlendThroughCache(bool on)

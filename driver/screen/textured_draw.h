@@ -51,3 +51,5 @@ void DrawQuads(ScreenSurface& screen, const TexturedDraw& draw, api::SpritePlace
                api::Texture* texture, const RECT& source, std::uint32_t colour);
 // Blending, and the blend pair when it is on, through the cache.
 void SetBlendStates(ScreenSurface& screen, const TexturedDraw& draw);
+// Those, and the filter of a scaled draw.
+void SetDrawStates(ScreenSurface& screen, const TexturedDraw& draw);

@@ -52,6 +52,34 @@ TextResult drawText(const TextCall& call)
     return result;
 }
 
+AfterSpriteEnd spriteEnd(bool bindBefore)
+{
+    IDirect3DDevice8* device = testDevice();
+    const TexturePixels pixels = solidTexture(4, 4, 0xFF808080);
+    ComRef<IDirect3DTexture8> drawn = makeTexture(device, pixels);
+    ComRef<IDirect3DTexture8> before = makeTexture(device, pixels);
+    ComRef<ID3DXSprite> sprite;
+    D3DXCreateSprite(device, sprite.put());
+    device->SetTexture(0, bindBefore ? before.get() : nullptr);
+    beginFrame(device);
+    sprite->Begin();
+    sprite->Draw(drawn.get(), nullptr, nullptr, nullptr, 0.0f, nullptr, 0xFFFFFFFF);
+    sprite->End();
+    device->EndScene();
+    AfterSpriteEnd after;
+    ComRef<IDirect3DBaseTexture8> bound;
+    device->GetTexture(0, bound.put());
+    after.stage = !bound                                                 ? StageZero::Nothing
+                  : bound.get() == static_cast<IDirect3DBaseTexture8*>(drawn.get())  ? StageZero::Drawn
+                  : bound.get() == static_cast<IDirect3DBaseTexture8*>(before.get()) ? StageZero::BoundBefore
+                                                                         : StageZero::Other;
+    bound.reset();
+    after.drawnReferences = referenceCount(drawn.get());
+    after.boundBeforeReferences = referenceCount(before.get());
+    device->SetTexture(0, nullptr);
+    return after;
+}
+
 LoadResult loadSurface(const LoadCase& load)
 {
     IDirect3DDevice8* device = testDevice();

@@ -153,6 +153,40 @@ TextResult drawText(const TextCall& call)
     return result;
 }
 
+AfterSpriteEnd spriteEnd(bool bindBefore)
+{
+    IDirect3DDevice9* d = device();
+    const TexturePixels pixels{4, 4, std::vector<std::uint32_t>(16, 0xFF808080)};
+    Released<IDirect3DTexture9> drawn, before;
+    drawn.object = makeTexture(d, pixels);
+    before.object = makeTexture(d, pixels);
+    Released<ID3DXSprite> sprite;
+    D3DXCreateSprite(d, sprite.put());
+    d->SetTexture(0, bindBefore ? before.object : nullptr);
+    d->BeginScene();
+    sprite->Begin(D3DXSPRITE_ALPHABLEND);
+    sprite->Draw(drawn.object, nullptr, nullptr, nullptr, 0xFFFFFFFF);
+    sprite->End();
+    d->EndScene();
+    AfterSpriteEnd after;
+    Released<IDirect3DBaseTexture9> bound;
+    d->GetTexture(0, bound.put());
+    after.stage = !bound.object                ? StageZero::Nothing
+                  : bound.object == drawn.object  ? StageZero::Drawn
+                  : bound.object == before.object ? StageZero::BoundBefore
+                                                  : StageZero::Other;
+    const auto references = [](IUnknown* object) {
+        object->AddRef();
+        return object->Release();
+    };
+    if (bound.object) bound.object->Release();
+    bound.object = nullptr;
+    after.drawnReferences = references(drawn.object);
+    after.boundBeforeReferences = references(before.object);
+    d->SetTexture(0, nullptr);
+    return after;
+}
+
 LoadResult loadSurface(const LoadCase& load)
 {
     IDirect3DDevice9* d = device();

@@ -59,16 +59,29 @@ struct TextResult {
     RECT rect{};  // as the call left it
 };
 
+// What stage 0 holds after a sprite batch's End: nothing, the texture drawn last, or
+// the one bound there before Begin; and the references each of the two has then.
+enum class StageZero { Nothing, Drawn, BoundBefore, Other };
+
+struct AfterSpriteEnd {
+    StageZero stage = StageZero::Other;
+    unsigned long drawnReferences = 0;
+    unsigned long boundBeforeReferences = 0;
+};
+
 // The Direct3D 9 side, through the platform's D3DX9.
 namespace platform {
 Image drawSprites(const SpriteScene& scene);
 TextResult drawText(const TextCall& call);
+// One sprite drawn between Begin and End, a texture bound on stage 0 before when asked.
+AfterSpriteEnd spriteEnd(bool bindBefore);
 }  // namespace platform
 
 // The Direct3D 8 side, through our layer.
 namespace layer {
 Image drawSprites(const SpriteScene& scene);
 TextResult drawText(const TextCall& call);
+AfterSpriteEnd spriteEnd(bool bindBefore);
 }  // namespace layer
 
 }  // namespace d3dx8_test

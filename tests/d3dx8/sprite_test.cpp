@@ -365,6 +365,20 @@ TEST_F(SpriteDrawing, BeginSetsTheSpriteDrawingState)
     sprite->End();
 }
 
+// After End the device holds on stage 0 what D3DX9's sprite leaves there, and the
+// drawn texture carries no reference of the sprite's.
+TEST(SpriteEnd, LeavesStageZeroAsD3dx9Does)
+{
+    for (const bool bindBefore : {false, true}) {
+        SCOPED_TRACE(bindBefore ? "a texture bound before Begin" : "nothing bound before Begin");
+        const AfterSpriteEnd expected = platform::spriteEnd(bindBefore);
+        const AfterSpriteEnd ours = layer::spriteEnd(bindBefore);
+        EXPECT_EQ(int(ours.stage), int(expected.stage));
+        EXPECT_EQ(ours.drawnReferences, expected.drawnReferences);
+        EXPECT_EQ(ours.boundBeforeReferences, expected.boundBeforeReferences);
+    }
+}
+
 TEST_F(SpriteDrawing, MisusedCallsAreRefused)
 {
     EXPECT_EQ(sprite->End(), D3DERR_INVALIDCALL);

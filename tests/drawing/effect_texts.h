@@ -63,6 +63,30 @@ technique tech_main
 }
 )";
 
+// The texel, then in a second pass its colour inverted with its alpha kept.
+inline constexpr const char* kCopyThenInvertEffect = R"(
+texture Tex0;
+technique tech_main
+{
+    pass P0
+    {
+        Texture[0] = <Tex0>;
+        PixelShader = asm { ps.1.1 tex t0 mov r0, t0 };
+    }
+    pass P1
+    {
+        Texture[0] = <Tex0>;
+        PixelShader = asm {
+            ps.1.1
+            def c0, 1, 1, 1, 0
+            tex t0
+            sub r0, c0, t0
+            mov r0.a, t0.a
+        };
+    }
+}
+)";
+
 // Declares only the pixel height.
 inline constexpr const char* kPixelHeightEffect = R"(
 texture Tex0;

@@ -163,8 +163,9 @@ TEST_F(ShaderDraw, BackgroundAndTintLeaveNoTexture)
     const rig::Mark mark = rig::Now();
     EXPECT_EQ(screen->DrawTexture(8, 8, 32, 32, texture, 0, 0, 32, 32, 1, kShader, RecordParam(record), 0x10), 1);
     EXPECT_EQ(LiveTexturesMadeSince(proxies), 0);
-    // No image parameters: the background's stage 1 lies outside 1 to 0 and stays bound.
-    EXPECT_EQ(StageBindings(mark), (std::vector<std::pair<int, bool>>{{1, false}}));
+    // No image parameters: the background's stage 1 lies outside 1 to 0, and is cleared
+    // on its own so that it does not keep the released capture alive.
+    EXPECT_EQ(StageBindings(mark), (std::vector<std::pair<int, bool>>{{1, false}, {1, true}}));
     // Flag 0x10 keeps nothing.
     EXPECT_EQ(screen->sceneTextures.Count(), 0);
     PopTarget();

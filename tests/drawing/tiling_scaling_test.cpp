@@ -45,9 +45,9 @@ TEST_F(Tiling, EightTilesCoverOneHundredByFifty)
             EXPECT_EQ(draw.texture, rig::Real(texture));
         }
     }
-    // Unscaled: the filter is left as it was (the Direct3D 8 sprite's begin resets the
-    // cache to the screen's filter).
-    EXPECT_EQ(screen->filterState, kDirect3D8 ? screen->textureFilter : kPoint);
+    // Unscaled: the filter is left as it was (the Direct3D 8 sprite's begin sets its own
+    // linear filters, and the cache says so).
+    EXPECT_EQ(screen->filterState, kDirect3D8 ? D3DTEXF_LINEAR : kPoint);
     if (!kDirect3D8) {
         EXPECT_EQ(rig::CountCalls(rig::Api::Device, "SetSamplerState", mark), 0);
     }

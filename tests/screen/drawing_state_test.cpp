@@ -135,7 +135,8 @@ TEST_F(StateCache, ResetSetsOnlyTheFields)
     EXPECT_TRUE(screen->alphaBlendState);
     EXPECT_EQ(screen->srcBlendState, 5);
     EXPECT_EQ(screen->destBlendState, 6);
-    EXPECT_EQ(screen->filterState, 3);
+    // The Direct3D 8 sprite's begin has set linear filters, whatever the screen's.
+    EXPECT_EQ(screen->filterState, kDirect3D8 ? D3DTEXF_LINEAR : 3);
 }
 
 using SpriteBatch = ScreenCodeTest;
@@ -151,7 +152,7 @@ void Disturb(ScreenSurface& screen)
 bool CacheIsReset(const ScreenSurface& screen)
 {
     return screen.alphaBlendState && screen.srcBlendState == 5 && screen.destBlendState == 6 &&
-           screen.filterState == screen.textureFilter;
+           screen.filterState == D3DTEXF_LINEAR;
 }
 
 TEST_F(SpriteBatch, OpenFlushEnd)
