@@ -11,13 +11,7 @@ namespace drawing_test {
 namespace {
 
 constexpr std::uint32_t kBackground = 0x203060;
-constexpr std::uint32_t kShader = 13;
 constexpr int kNoFilter = 0;
-
-std::uint32_t RecordParam(EffectRecord* record)
-{
-    return static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(record));
-}
 
 // A black texel beside a white one.
 std::uint32_t Halves(int x, int)
@@ -162,6 +156,9 @@ TEST_F(TexturesLeftBound, ASpriteDrawLeavesNothingThatRefusesAReset)
         EXPECT_EQ(screen->DrawTexture(8, 8, 32, 32, texture, 0, 0, 32, 32, 1, 0, 0, 0), 1);
     });
     Release(texture);
+    // Our Direct3D 8 sprite puts back what stage 0 held before the batch (nothing);
+    // D3DX9's, begun without saving the device state, leaves its last texture there.
+    EXPECT_EQ(StageBound(screen->device, 0), !kDirect3D8);
     EXPECT_EQ(screen->ResetDevice(), 1);
 }
 

@@ -176,9 +176,7 @@ TEST_F(DrawCalls, AFailingBeginStillEndsClearsAndKeeps)
     SpriteLog& sprites = LogSprites();
     screen->BeginRender(0, 0);
     const rig::Mark mark = rig::Now();
-    EXPECT_EQ(screen->DrawTexture(0, 0, 32, 32, texture, 0, 0, 32, 32, 1, 13,
-                                  static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(record)), 0),
-              1);
+    EXPECT_EQ(screen->DrawTexture(0, 0, 32, 32, texture, 0, 0, 32, 32, 1, kShader, RecordParam(record), 0), 1);
 #if ZOV_D3D_VERSION == 8
     EXPECT_EQ(effect.calls, (std::vector<std::string>{"Begin", "End"}));
 #else

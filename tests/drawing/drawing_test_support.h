@@ -37,6 +37,13 @@ constexpr COLORREF ClearColourOf(std::uint32_t rgb)
 
 std::uint32_t Argb(std::uint32_t a, std::uint32_t r, std::uint32_t g, std::uint32_t b);
 
+// The shader ink and its parameter, the record's address.
+inline constexpr std::uint32_t kShader = 13;
+inline std::uint32_t RecordParam(EffectRecord* record)
+{
+    return static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(record));
+}
+
 std::string Hex(std::uint32_t value);  // "0x00FF00FF"
 
 // Channel by channel within `tolerance`; alpha too when `withAlpha`.

@@ -10,12 +10,6 @@ namespace drawing_test {
 namespace {
 
 constexpr std::uint32_t kBackground = 0x203060;
-constexpr std::uint32_t kShader = 13;
-
-std::uint32_t RecordParam(EffectRecord* record)
-{
-    return static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(record));
-}
 
 std::uint32_t Pattern(int x, int y)
 {
