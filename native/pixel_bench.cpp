@@ -1,14 +1,19 @@
 // Throughput of the conversions on 1024 x 1024 surfaces, next to memcpy of the same
 // bytes. Bytes processed are the source's bytes (host pixels for an upload, texels
 // for a read-back), so each figure compares with the memcpy of that many bytes.
+// `--row-variant=NAME` forces a row variant; each benchmark's rate over its
+// repetitions is printed as a report figure at the end.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
+#include "figure_reporter.h"
 #include "driver/pixels/core/pixel_formats.h"
 #include "driver/pixels/core/readback_conversion.h"
+#include "driver/pixels/core/row_variants.h"
 #include "driver/pixels/core/upload_conversion.h"
 
 namespace {
@@ -114,4 +119,20 @@ BENCHMARK(ReadBack)->Apply(EveryReadBackCell);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    constexpr const char* kOption = "--row-variant=";
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], kOption, std::strlen(kOption)) != 0) continue;
+        for (const RowVariant variant : kRowVariants)
+            if (std::strcmp(argv[i] + std::strlen(kOption), RowVariantName(variant)) == 0 && !ForceRowVariant(variant))
+                return 1;
+    }
+    std::printf("row variant: %s\n", RowVariantName(ActiveRowVariant()));
+    pixel_bench::FigureReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintFigures();
+    benchmark::Shutdown();
+    return 0;
+}

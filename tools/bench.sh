@@ -53,7 +53,7 @@ for p in "${programs[@]}"; do
   [ -n "$p" ] && run "$p" wine "$BUILD_DIR/bin/$p.exe" "$@"
 done
 if [ "$program" = all ] && [ -x "$native_dir/pixel_bench" ]; then
-  run pixel_bench_native "$native_dir/pixel_bench"
+  run pixel_bench_native "$native_dir/pixel_bench" --benchmark_repetitions=5 --benchmark_min_time=0.1
 fi
 
 # Met: even the worst end of the spread reaches the goal; median: only the median does.
