@@ -46,7 +46,8 @@ run() {
   echo "== $name"
   local status=0
   "$@" </dev/null 2>&1 | tee "$logs/$name.txt" || status=$?
-  grep '^@figure' "$logs/$name.txt" | sed "s/^@figure/$name/" >> "$figures" || true
+  # Windows programs end their lines with CR LF.
+  tr -d '\r' < "$logs/$name.txt" | grep '^@figure' | sed "s/^@figure/$name/" >> "$figures" || true
   [ "$status" -eq 0 ] || printf '%s\t(exited with %s)\t-\t!\t0\t0\t0\t0\n' "$name" "$status" >> "$figures"
 }
 for p in "${programs[@]}"; do
