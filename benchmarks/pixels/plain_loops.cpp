@@ -84,6 +84,15 @@ void Upload16ToR5G6B5(const PlainImages& images)
     for (std::size_t i = 0; i < images.pixels; ++i) Write16(images.target + 2 * i, Read16(images.source + 2 * i));
 }
 
+void Upload24ToR5G6B5(const PlainImages& images)
+{
+    for (std::size_t i = 0; i < images.pixels; ++i) {
+        const std::uint32_t pixel = Read24(images.source + 3 * i);
+        const std::uint32_t r = pixel >> 19 & 0x1F, g = pixel >> 10 & 0x3F, b = pixel >> 3 & 0x1F;
+        Write16(images.target + 2 * i, r << 11 | g << 5 | b);
+    }
+}
+
 void Upload16ToA4R4G4B4Keyed(const PlainImages& images)
 {
     const std::uint32_t key = Forms(images).rgb565;
@@ -157,6 +166,15 @@ void ReadA8R8G8B8To24Plane(const PlainImages& images)
 void ReadR5G6B5To16(const PlainImages& images)
 {
     for (std::size_t i = 0; i < images.pixels; ++i) Write16(images.target + 2 * i, Read16(images.source + 2 * i));
+}
+
+void ReadR5G6B5To24(const PlainImages& images)
+{
+    for (std::size_t i = 0; i < images.pixels; ++i) {
+        const std::uint32_t texel = Read16(images.source + 2 * i);
+        const std::uint32_t r = texel >> 11 & 0x1F, g = texel >> 5 & 0x3F, b = texel & 0x1F;
+        Write24(images.target + 3 * i, r << 19 | g << 10 | b << 3);
+    }
 }
 
 void ReadA4R4G4B4To16(const PlainImages& images)
