@@ -1,5 +1,7 @@
 #include "driver/screen/display_depth.h"
 
+#include "host/host_functions.h"
+
 namespace {
 
 constexpr int kFormatR8G8B8 = 20;
@@ -22,4 +24,27 @@ int FormatToDepth(int format)
 int DepthToFormat(int)
 {
     return kFormatA8R8G8B8;
+}
+
+int RowPitch(int depth, int width)
+{
+    return ((depth * width + 31) & ~31) / 8;
+}
+
+int DisplayDepth(api::Direct3D* direct3D)
+{
+    if (direct3D == nullptr) return 32;
+    api::DisplayMode mode{};
+    if (FAILED(direct3D->GetAdapterDisplayMode(0, &mode))) return 32;
+    const int depth = FormatToDepth(mode.Format);
+    return depth == 24 ? 32 : depth;
+}
+
+void TakeDisplayDepth(SurfaceImpl& surface, api::Direct3D* direct3D)
+{
+    surface.SetDepth(DisplayDepth(direct3D));
+    if (surface.depth != 8 && surface.palette != nullptr) {
+        FreePalette(surface.palette);
+        surface.palette = nullptr;
+    }
 }

@@ -6,25 +6,6 @@
 #include "driver/screen/screen_surface.h"
 #include "host/host_functions.h"
 
-namespace {
-
-// The row size in bits rounded up to whole 32-bit words, in bytes.
-int RowPitch(int depth, int width)
-{
-    return ((depth * width + 31) & ~31) / 8;
-}
-
-// The display's depth as the host sees it: 15, 16 or 32 (24 and unreadable give 32).
-int DisplayDepth(api::Direct3D* direct3D)
-{
-    api::DisplayMode mode{};
-    if (FAILED(direct3D->GetAdapterDisplayMode(0, &mode))) return 32;
-    const int depth = FormatToDepth(mode.Format);
-    return depth == 24 ? 32 : depth;
-}
-
-}  // namespace
-
 SurfaceImpl* ScreenSurface::CreateInstance(int width, int height)
 {
     api::Direct3D* direct3D = registry::GetThreadDirect3D(nullptr);
@@ -41,11 +22,7 @@ SurfaceImpl* ScreenSurface::CreateInstance(int width, int height)
                 }
             }
             if (direct3D != nullptr) {
-                screen->SetDepth(DisplayDepth(direct3D));
-                if (screen->depth != 8 && screen->palette != nullptr) {
-                    FreePalette(screen->palette);
-                    screen->palette = nullptr;
-                }
+                TakeDisplayDepth(*screen, direct3D);
                 registry::RegisterScreen(direct3D, screen);
                 return screen;
             }

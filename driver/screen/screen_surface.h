@@ -89,6 +89,19 @@ public:
     api::Texture* MakeTintedTexture(api::Texture* texture, int sx, int sy, int w, int h,
                                     std::uint32_t colour);
 
+    // The screen as blit source and as destination of host surfaces.
+    int Blit(SurfaceImpl* dest, int dx, int dy, int sx, int sy, int w, int h, int transparent,
+             unsigned effect, unsigned param, unsigned flags) override;
+    int BlitStretched(SurfaceImpl* dest, int dx, int dy, int dw, int dh, int sx, int sy, int sw,
+                      int sh, int transparent, unsigned effect, unsigned param,
+                      unsigned flags) override;
+    int DrawSurface(SurfaceImpl* src, int dx, int dy, int sx, int sy, int w, int h,
+                    int transparent, unsigned effect, unsigned param, unsigned flags) override;
+    int DrawSurfaceStretched(SurfaceImpl* src, int dx, int dy, int dw, int dh, int sx, int sy,
+                             int sw, int sh, int transparent, unsigned effect, unsigned param,
+                             unsigned flags) override;
+    int CopyBackBufferTo(SurfaceImpl* dest, int dx, int dy, int sx, int sy, int w, int h);
+
     // The operations that answer a constant.
     int ConstantOne19() override;
     int ConstantZero23() override;

@@ -1,8 +1,8 @@
 #include "driver/textures/texture_surface_base.h"
 
-SurfaceImpl* ManagedTextureSurface::CreateInstance(int, int)
+SurfaceImpl* ManagedTextureSurface::CreateInstance(int width, int height)
 {
-    return nullptr;
+    return MakeInstance(*this, width, height);
 }
 
 int ManagedTextureSurface::GetKindId()

@@ -1,8 +1,8 @@
 #include "driver/textures/texture_surface_base.h"
 
-SurfaceImpl* TextureSurface::CreateInstance(int, int)
+SurfaceImpl* TextureSurface::CreateInstance(int width, int height)
 {
-    return nullptr;
+    return MakeInstance(*this, width, height);
 }
 
 int TextureSurface::GetKindId()

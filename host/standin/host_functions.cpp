@@ -32,6 +32,7 @@ SurfaceImpl::SurfaceImpl() = default;
 
 SurfaceImpl::~SurfaceImpl()
 {
+    standin::ForgetOwnImage(this);
     if (palette != nullptr) FreePalette(palette);
 }
 
@@ -48,6 +49,7 @@ int InitSurface(SurfaceImpl* surface, SurfaceImpl* model, int width, int height,
     surface->clipTop = 0;
     surface->clipRight = width;
     surface->clipBottom = height;
+    standin::RecordInitPitch(surface, pitch);
     if (model != nullptr) {
         surface->depth = model->depth;
         if (model->palette != nullptr && surface->palette == nullptr) {

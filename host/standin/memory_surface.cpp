@@ -60,6 +60,7 @@ public:
     void LockPixels() override
     {
         ++lockDepth_;
+        ++lockCount_;
         if (noMemoryImage_ || storage_.empty()) {
             pixels = nullptr;
             alpha = nullptr;
@@ -113,6 +114,7 @@ public:
     bool noMemoryImage_ = false;
     COLORREF transparent_ = 0;
     int lockDepth_ = 0;
+    int lockCount_ = 0;
     int storedPitch_ = 0;
     std::vector<std::uint8_t> storage_;
     std::vector<std::uint8_t> alphaStorage_;
@@ -166,7 +168,8 @@ ZOVS2_API void ZovsSetClipRect(SurfaceImpl* surface, int left, int top, int righ
 ZOVS2_API std::uint8_t* ZovsSurfaceRow(SurfaceImpl* surface, int y)
 {
     auto* m = AsMemory(surface);
-    return m != nullptr && y >= 0 && y < m->height ? m->Row(y) : nullptr;
+    if (m == nullptr) return standin::OwnImageRow(surface, y, nullptr);
+    return y >= 0 && y < m->height ? m->Row(y) : nullptr;
 }
 
 ZOVS2_API std::uint8_t* ZovsSurfaceAlphaRow(SurfaceImpl* surface, int y)
@@ -178,13 +181,22 @@ ZOVS2_API std::uint8_t* ZovsSurfaceAlphaRow(SurfaceImpl* surface, int y)
 ZOVS2_API int ZovsSurfacePitch(SurfaceImpl* surface)
 {
     auto* m = AsMemory(surface);
-    return m != nullptr ? m->storedPitch_ : 0;
+    if (m != nullptr) return m->storedPitch_;
+    int pitch = 0;
+    standin::OwnImageRow(surface, 0, &pitch);
+    return pitch;
 }
 
 ZOVS2_API int ZovsLockDepth(SurfaceImpl* surface)
 {
     auto* m = AsMemory(surface);
     return m != nullptr ? m->lockDepth_ : 0;
+}
+
+ZOVS2_API int ZovsLockCount(SurfaceImpl* surface)
+{
+    auto* m = AsMemory(surface);
+    return m != nullptr ? m->lockCount_ : standin::OwnImageLockCount(surface);
 }
 
 ZOVS2_API void ZovsGivePalette(SurfaceImpl* surface)

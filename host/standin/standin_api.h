@@ -37,10 +37,13 @@ ZOVS2_API void ZovsSetTransparentColor(SurfaceImpl* surface, COLORREF colour);
 ZOVS2_API void ZovsSetNeedsCopyToRead(SurfaceImpl* surface, int on);
 ZOVS2_API void ZovsSetNoMemoryImage(SurfaceImpl* surface, int on);
 ZOVS2_API void ZovsSetClipRect(SurfaceImpl* surface, int left, int top, int right, int bottom);
+// Rows and pitch of a memory surface, or of the host's own image of a driver surface
+// (texture surfaces), which its first lock sizes by its depth.
 ZOVS2_API std::uint8_t* ZovsSurfaceRow(SurfaceImpl* surface, int y);       // pixel row y
 ZOVS2_API std::uint8_t* ZovsSurfaceAlphaRow(SurfaceImpl* surface, int y);  // null without plane
 ZOVS2_API int ZovsSurfacePitch(SurfaceImpl* surface);
 ZOVS2_API int ZovsLockDepth(SurfaceImpl* surface);  // LockPixels minus UnlockPixels so far
+ZOVS2_API int ZovsLockCount(SurfaceImpl* surface);  // LockPixels calls so far
 ZOVS2_API void ZovsGivePalette(SurfaceImpl* surface);
 ZOVS2_API int ZovsLiveMemorySurfaces();
 ZOVS2_API int ZovsLastInitSurfacePitch();  // the pitch argument of the latest InitSurface

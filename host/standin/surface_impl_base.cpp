@@ -87,10 +87,6 @@ int SurfaceImpl::ConstantOne19()
     return 0;
 }
 
-void SurfaceImpl::LockPixels() {}
-
-void SurfaceImpl::UnlockPixels() {}
-
 void SurfaceImpl::HostOperation22() {}
 
 int SurfaceImpl::ConstantZero23()

@@ -1,0 +1,1 @@
+#include "tests/blits/blit_test_support.h"
