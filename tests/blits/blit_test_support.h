@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "driver/api/pixels_api.h"
 #include "driver/textures/texture_surface_base.h"
 #include "tests/drawing/drawing_test_support.h"
 
