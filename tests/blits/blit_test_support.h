@@ -18,6 +18,13 @@ using drawing_test::Near;
 using drawing_test::PixelFunction;
 using drawing_test::Uniform;
 
+// Opaque texels that differ everywhere in a picture up to 16 x 16.
+constexpr std::uint32_t Pattern(int x, int y)
+{
+    return 0xFF000000u | static_cast<std::uint32_t>(x * 16 & 0xFF) << 16 | static_cast<std::uint32_t>(y * 16 & 0xFF) << 8 |
+           0x80u;
+}
+
 // The fast path's surface copy: the draw reached the render target without the sprite.
 inline const char* const kCopyMethod = kDirect3D8 ? "CopyRects" : "StretchRect";
 

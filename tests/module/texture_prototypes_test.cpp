@@ -60,4 +60,19 @@ TEST(TexturePrototypes, InstancesLoadAndDrawThroughTheTable)
     }
 }
 
+TEST(TexturePrototypes, AnAllocationThatFailsAnswersNull)
+{
+    rig::Plugin plugin;
+    ASSERT_TRUE(plugin.loaded());
+    for (int type : {6, 7}) {
+        SurfaceImpl* prototype = plugin.Prototype(type);
+        ASSERT_NE(prototype, nullptr);
+        rig::FailAllocation(1);
+        EXPECT_EQ(prototype->CreateInstance(8, 8), nullptr) << type;
+        SurfaceImpl* made = prototype->CreateInstance(8, 8);
+        ASSERT_NE(made, nullptr) << type;
+        made->Destroy();
+    }
+}
+
 }  // namespace

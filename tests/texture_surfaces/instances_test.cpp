@@ -6,11 +6,6 @@
 namespace blit_test {
 namespace {
 
-std::uint32_t Pattern(int x, int y)
-{
-    return Argb(0xFF, static_cast<std::uint32_t>(x * 40), static_cast<std::uint32_t>(y * 40), 0x80);
-}
-
 using TextureSurfaceInstances = BlitTest;
 
 TEST_F(TextureSurfaceInstances, KindPoolAndFlagsOfANewObject)

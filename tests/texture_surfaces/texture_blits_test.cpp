@@ -9,11 +9,6 @@
 namespace blit_test {
 namespace {
 
-std::uint32_t Pattern(int x, int y)
-{
-    return Argb(0xFF, static_cast<std::uint32_t>(x * 20), static_cast<std::uint32_t>(y * 20), 0x80);
-}
-
 using TextureBlits = BlitTest;
 
 TEST_F(TextureBlits, BlitAndBlitStretchedDrawOntoTheScreen)
