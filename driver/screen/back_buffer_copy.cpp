@@ -3,8 +3,8 @@
 // ended around the copy and begun again is this screen's own.
 #include "driver/api/com_reference.h"
 #include "driver/api/drawing_api.h"
-#include "driver/module/direct3d_registry.h"
 #include "driver/screen/screen_surface.h"
+#include "driver/textures/current_screen.h"
 #include "driver/textures/texture_surface_base.h"
 
 namespace {
@@ -40,9 +40,8 @@ int ScreenSurface::CopyBackBufferTo(SurfaceImpl* dest, int dx, int dy, int sx, i
     if (target == nullptr) return 0;
     if (target->texture == nullptr) target->UploadOwnPixels();
     if (target->texture == nullptr) return 0;
-    ScreenSurface* current = nullptr;
-    if (registry::GetThreadDirect3D(&current) == nullptr || current == nullptr || current->device == nullptr)
-        return 0;
+    ScreenSurface* current = CurrentScreenWithDevice();
+    if (current == nullptr) return 0;
 
     const bool inScene = sceneNesting > 0;
     if (inScene) {

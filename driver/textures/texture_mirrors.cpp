@@ -7,8 +7,7 @@
 
 #include "driver/api/com_reference.h"
 #include "driver/api/pixels_api.h"
-#include "driver/module/direct3d_registry.h"
-#include "driver/screen/screen_surface.h"
+#include "driver/textures/current_screen.h"
 #include "driver/textures/texture_surface_base.h"
 
 namespace {
@@ -106,9 +105,7 @@ int TextureSurfaceBase::MirrorVertical(int x, int y, int w, int h)
 int TextureSurfaceBase::Mirror(int x, int y, int w, int h, bool vertical)
 {
     if (texture == nullptr) return 0;
-    ScreenSurface* current = nullptr;
-    registry::GetThreadDirect3D(&current);
-    if (current == nullptr || current->device == nullptr) return 0;
+    if (CurrentScreenWithDevice() == nullptr) return 0;
     if (!ClipAxis(x, w, width) || !ClipAxis(y, h, height)) return 0;
 
     api::SurfaceDescription level{};
