@@ -20,7 +20,7 @@
 namespace {
 
 constexpr int kDraws = 1000;
-constexpr int kRounds = 15;
+constexpr int kRounds = 21;
 constexpr int kSize = 64;
 constexpr int kWidth = 640;
 constexpr int kHeight = 480;
@@ -73,7 +73,8 @@ void ConvertRows(SurfaceImpl* source, const D3DLOCKED_RECT& locked)
     source->UnlockPixels();
 }
 
-void StraightCalls(ScreenSurface& screen, SurfaceImpl* source, std::vector<api::Texture*>& kept)
+// withCheck: each upload first asks D3DXCheckTextureRequirements, as the driver's does.
+void StraightCalls(ScreenSurface& screen, SurfaceImpl* source, std::vector<api::Texture*>& kept, bool withCheck)
 {
     api::Device* device = screen.device;
     device->Clear(0, nullptr, D3DCLEAR_TARGET, 0, 1.0f, 0);
@@ -83,6 +84,13 @@ void StraightCalls(ScreenSurface& screen, SurfaceImpl* source, std::vector<api::
     for (int i = 0; i < kDraws; ++i) {
         api::Texture* staging = nullptr;
         api::Texture* texture = nullptr;
+        if (withCheck) {
+            UINT width = kSize;
+            UINT height = kSize;
+            UINT levels = 0;
+            D3DFORMAT format = D3DFMT_A8R8G8B8;
+            D3DXCheckTextureRequirements(device, &width, &height, &levels, 0, &format, D3DPOOL_DEFAULT);
+        }
         if (FAILED(D3DXCreateTexture(device, kSize, kSize, 1, 0, D3DFMT_A8R8G8B8, D3DPOOL_SYSTEMMEM, &staging)))
             continue;
         D3DLOCKED_RECT locked;
@@ -132,11 +140,14 @@ int main()
     kept.reserve(kDraws);
     const std::function<void()> sides[] = {
         frame([&] { ThroughDrawSurface(*screen, source); }),
-        frame([&] { StraightCalls(*screen, source, kept); }),
+        frame([&] { StraightCalls(*screen, source, kept, false); }),
+        frame([&] { StraightCalls(*screen, source, kept, true); }),
     };
     const auto seconds = bench_report::TimeAlternately(kRounds, sides);
     bench_report::Figure("DrawSurface 64x64 keyed: driver / straight calls", "ratio",
                          bench_report::Ratios(seconds[0], seconds[1]), bench_report::AtMost(1.10));
+    bench_report::Figure("DrawSurface 64x64 keyed: driver / straight calls with the requirements check", "ratio",
+                         bench_report::Ratios(seconds[0], seconds[2]));
     std::vector<double> perDraw;
     for (double s : seconds[0]) perDraw.push_back(s * 1e6 / kDraws);
     bench_report::Figure("DrawSurface 64x64 keyed: time per draw", "us", perDraw);

@@ -10,11 +10,6 @@ namespace {
 
 constexpr COLORREF kMagentaKey = 0x00FF00FF;
 
-std::uint32_t RecordParam(EffectRecord* record)
-{
-    return static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(record));
-}
-
 // Blue and magenta squares of two pixels.
 std::uint32_t Checks(int x, int y)
 {
@@ -49,7 +44,7 @@ TEST_F(DrawSurfaceTest, NothingToDrawAnswersOneWithoutLockingTheSurface)
         std::uint32_t effect;
         std::uint32_t param;
     } cases[] = {
-        {13, RecordParam(clear)},   // a shader record whose colour has alpha 0
+        {drawing_test::kShader, drawing_test::RecordParam(clear)},  // a shader record whose colour has alpha 0
         {0x1000, 0x00FF0000},       // the colour bit with alpha 0, whatever the code
         {0x1009, 0x00FFFFFF},
         {0x100B, 0x00000000},

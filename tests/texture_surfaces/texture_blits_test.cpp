@@ -121,9 +121,11 @@ TEST_F(TextureBlits, AShaderRecordBindsATextureSurfacesTexture)
     ZovsAddEffectParameter(record, "cTint", 2, 0xFFFF4080, nullptr);
     ZovsAddEffectParameter(record, "image", 3, 0, image);
     record->SetFlags(kEffectFlagImages);
-    const auto param = static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(record));
     const rig::Mark mark = rig::Now();
-    Frame(0x203060, [&] { EXPECT_EQ(surface->Blit(screen, 16, 16, 0, 0, 32, 32, 0, 13, param, 0), 1); });
+    Frame(0x203060, [&] {
+        EXPECT_EQ(surface->Blit(screen, 16, 16, 0, 0, 32, 32, 0, drawing_test::kShader, drawing_test::RecordParam(record), 0),
+                  1);
+    });
     bool bound = false;
     for (const std::vector<std::uint32_t>& args : rig::CallArgs(rig::Api::Device, "SetTexture", mark))
         if (args[0] == 1 && args[1] == static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(image->texture)))
