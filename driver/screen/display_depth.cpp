@@ -42,7 +42,12 @@ int DisplayDepth(api::Direct3D* direct3D)
 
 void TakeDisplayDepth(SurfaceImpl& surface, api::Direct3D* direct3D)
 {
-    surface.SetDepth(DisplayDepth(direct3D));
+    TakeDepth(surface, DisplayDepth(direct3D));
+}
+
+void TakeDepth(SurfaceImpl& surface, int bits)
+{
+    surface.SetDepth(bits);
     if (surface.depth != 8 && surface.palette != nullptr) {
         FreePalette(surface.palette);
         surface.palette = nullptr;

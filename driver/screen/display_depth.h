@@ -18,5 +18,7 @@ int RowPitch(int depth, int width);
 // unreadable mode give 32).
 int DisplayDepth(api::Direct3D* direct3D);
 
-// A new surface takes the display's depth; a palette means something only at depth 8.
+// A new surface takes the display's depth, or the given one; a palette means something
+// only at depth 8.
 void TakeDisplayDepth(SurfaceImpl& surface, api::Direct3D* direct3D);
+void TakeDepth(SurfaceImpl& surface, int bits);

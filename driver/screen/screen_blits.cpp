@@ -4,19 +4,10 @@
 #include "driver/api/pixels_api.h"
 #include "driver/pixels/texture_readback.h"
 #include "driver/screen/blit_flags.h"
-#include "driver/screen/draw_effect.h"
 #include "driver/screen/screen_surface.h"
 #include "driver/textures/render_target_surface.h"
 
 namespace {
-
-// Semi-transparency without the colour bit: 0 draws with no ink, 128 draws nothing.
-bool SemiTransparencyDrawsNothing(unsigned& effect, unsigned param)
-{
-    if (effect != draw_effect::kSemiTransparent) return false;
-    if (param == 0) effect = draw_effect::kPlain;
-    return param == draw_effect::kInvisible;
-}
 
 struct PushedDraw {
     int dx, dy, dw, dh;
@@ -43,7 +34,7 @@ int DrawPushedTarget(SurfaceImpl& dest, ScreenSurface& drawer, api::Texture* tar
 int ScreenSurface::Blit(SurfaceImpl* dest, int dx, int dy, int sx, int sy, int w, int h,
                         int transparent, unsigned effect, unsigned param, unsigned flags)
 {
-    if (SemiTransparencyDrawsNothing(effect, param)) return 1;
+    if (blit_flags::SemiTransparencyDrawsNothing(effect, param)) return 1;
     if (dest == nullptr) return 0;
     api::Texture* target = TopRenderTarget();
     if (target == nullptr) return CopyBackBufferTo(dest, dx, dy, sx, sy, w, h);
@@ -62,7 +53,7 @@ int ScreenSurface::BlitStretched(SurfaceImpl* dest, int dx, int dy, int dw, int 
                                  int sw, int sh, int transparent, unsigned effect, unsigned param,
                                  unsigned flags)
 {
-    if (SemiTransparencyDrawsNothing(effect, param)) return 1;
+    if (blit_flags::SemiTransparencyDrawsNothing(effect, param)) return 1;
     api::Texture* target = TopRenderTarget();
     if (target == nullptr || dest == nullptr) return 0;
     ScreenSurface* drawer = dest->BeginDraw();

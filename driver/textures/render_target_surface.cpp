@@ -5,18 +5,13 @@
 
 #include "driver/api/drawing_api.h"
 #include "driver/api/pixels_api.h"
+#include "driver/screen/display_depth.h"
 #include "driver/textures/current_screen.h"
 #include "host/host_functions.h"
 
 namespace {
 
 constexpr int kDepth = 32;
-
-// The row size in bits rounded up to whole 32-bit words, in bytes.
-int RowPitch(int depth, int width)
-{
-    return ((depth * width + 31) & ~31) / 8;
-}
 
 }  // namespace
 
@@ -38,11 +33,7 @@ SurfaceImpl* RenderTargetSurface::CreateInstance(int width, int height)
         return nullptr;
     }
     made->ownsTexture = true;
-    made->SetDepth(kDepth);
-    if (made->depth != 8 && made->palette != nullptr) {
-        FreePalette(made->palette);
-        made->palette = nullptr;
-    }
+    TakeDepth(*made, kDepth);
     return made;
 }
 

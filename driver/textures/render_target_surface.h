@@ -57,6 +57,13 @@ public:
     void RemoveDeviceLostCallback(DeviceLostFunction function, std::uint32_t first,
                                   std::uint32_t second) override;
 
+    // The texture drawn by the screen its destination names.
+    int Blit(SurfaceImpl* dest, int dx, int dy, int sx, int sy, int w, int h, int transparent,
+             unsigned effect, unsigned param, unsigned flags) override;
+    int BlitStretched(SurfaceImpl* dest, int dx, int dy, int dw, int dh, int sx, int sy, int sw,
+                      int sh, int transparent, unsigned effect, unsigned param,
+                      unsigned flags) override;
+
     int ConstantOne87() override;
     int ConstantOne89() override;
 

@@ -1,27 +1,31 @@
-// A texture surface drawn by the screen its destination names, or read back into a
-// memory destination. Unlike the screen's blits, the effect word reaches the draw as
-// the host gave it.
+// A texture drawn by the screen its destination names, or read back into a memory
+// destination. The effect word reaches the draw as the caller gives it.
+#include "driver/textures/texture_blits.h"
+
 #include "driver/pixels/texture_readback.h"
 #include "driver/screen/blit_flags.h"
 #include "driver/screen/screen_surface.h"
 #include "driver/textures/texture_surface_base.h"
 
-int TextureSurfaceBase::Blit(SurfaceImpl* dest, int dx, int dy, int sx, int sy, int w, int h,
-                             int transparent, unsigned effect, unsigned param, unsigned flags)
+namespace texture_blits {
+
+int Blit(const Source& source, SurfaceImpl* dest, int dx, int dy, int sx, int sy, int w, int h,
+         int transparent, unsigned effect, unsigned param, unsigned flags)
 {
-    if (texture == nullptr || dest == nullptr) return 0;
+    if (source.texture == nullptr || dest == nullptr) return 0;
     ScreenSurface* screen = dest->BeginDraw();
     if (screen == nullptr)
-        return CopyTextureToMemorySurface(dest, dx, dy, texture, width, height, sx, sy, w, h, 0);
-    const int result = screen->DrawTexture(dx, dy, w, h, texture, sx, sy, w, h, transparent, effect,
+        return CopyTextureToMemorySurface(dest, dx, dy, source.texture, source.width, source.height, sx,
+                                          sy, w, h, source.renderTarget ? 1 : 0);
+    const int result = screen->DrawTexture(dx, dy, w, h, source.texture, sx, sy, w, h, transparent, effect,
                                            param, blit_flags::ToDrawFlags(flags, blit_flags::Mapping::kBlit));
     dest->EndDraw();
     return result;
 }
 
-int TextureSurfaceBase::BlitStretched(SurfaceImpl* dest, int dx, int dy, int dw, int dh, int sx, int sy,
-                                      int sw, int sh, int transparent, unsigned effect, unsigned param,
-                                      unsigned flags)
+int BlitStretched(api::Texture* texture, SurfaceImpl* dest, int dx, int dy, int dw, int dh, int sx,
+                  int sy, int sw, int sh, int transparent, unsigned effect, unsigned param,
+                  unsigned flags)
 {
     if (texture == nullptr || dest == nullptr) return 0;
     ScreenSurface* screen = dest->BeginDraw();
@@ -30,4 +34,22 @@ int TextureSurfaceBase::BlitStretched(SurfaceImpl* dest, int dx, int dy, int dw,
         screen->DrawTexture(dx, dy, dw, dh, texture, sx, sy, sw, sh, transparent, effect, param, flags);
     dest->EndDraw();
     return result;
+}
+
+}  // namespace texture_blits
+
+// Unlike the screen's blits, a texture surface's pass the effect word on untouched.
+int TextureSurfaceBase::Blit(SurfaceImpl* dest, int dx, int dy, int sx, int sy, int w, int h,
+                             int transparent, unsigned effect, unsigned param, unsigned flags)
+{
+    return texture_blits::Blit({texture, width, height, false}, dest, dx, dy, sx, sy, w, h, transparent,
+                               effect, param, flags);
+}
+
+int TextureSurfaceBase::BlitStretched(SurfaceImpl* dest, int dx, int dy, int dw, int dh, int sx, int sy,
+                                      int sw, int sh, int transparent, unsigned effect, unsigned param,
+                                      unsigned flags)
+{
+    return texture_blits::BlitStretched(texture, dest, dx, dy, dw, dh, sx, sy, sw, sh, transparent, effect,
+                                        param, flags);
 }
