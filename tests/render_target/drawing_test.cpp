@@ -180,6 +180,41 @@ TEST_F(Fills, WithoutAScreenToRenderWithTheFillsAnswer0AndDrawNothing)
     }
 }
 
+// A green 16 x 16 host memory surface.
+SurfaceImpl* GreenMemorySurface()
+{
+    SurfaceImpl* memory = ZovsCreateMemorySurface(16, 16, 32, 0);
+    for (int y = 0; y < 16; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(ZovsSurfaceRow(memory, y));
+        for (int x = 0; x < 16; ++x) row[x] = 0x0000FF00;
+    }
+    return memory;
+}
+
+TEST_F(Fills, HostSurfacesAreDrawnByTheCurrentScreenIntoTheTexture)
+{
+    SurfaceImpl* memory = GreenMemorySurface();
+    const rig::Mark mark = rig::Now();
+    EXPECT_EQ(target->DrawSurface(memory, 4, 4, 0, 0, 8, 8, 0, 0, 0, 0), 1);
+    EXPECT_EQ(target->DrawSurfaceStretched(memory, 20, 20, 16, 16, 0, 0, 8, 8, 0, 0, 0, 0), 1);
+    EXPECT_EQ(target->renderNesting, 0);
+    EXPECT_EQ(rig::CountCalls(rig::Api::Device, "BeginScene", mark), 2);
+    EXPECT_EQ(rig::CountCalls(rig::Api::Device, "EndScene", mark), 2);
+    const rig::Image image = Pixels(target);
+    EXPECT_EQ(image.At(4, 4), 0xFF00FF00u);
+    EXPECT_EQ(image.At(11, 11), 0xFF00FF00u);
+    EXPECT_EQ(image.At(12, 12), kCleared);
+    EXPECT_EQ(image.At(35, 35), 0xFF00FF00u);
+    EXPECT_EQ(image.At(36, 36), kCleared);
+    EXPECT_EQ(BackBuffer().At(5, 5) & 0xFFFFFF, 0u);
+
+    registry::SetThreadScreen(nullptr);
+    EXPECT_EQ(target->DrawSurface(memory, 4, 4, 0, 0, 8, 8, 0, 0, 0, 0), 0);
+    EXPECT_EQ(target->DrawSurfaceStretched(memory, 4, 4, 8, 8, 0, 0, 8, 8, 0, 0, 0, 0), 0);
+    screen->MakeCurrent();
+    memory->Destroy();
+}
+
 TEST_F(Fills, DeviceLostCallbacksGoToTheCurrentScreen)
 {
     const auto callback = [](std::uint32_t, std::uint32_t) {};
