@@ -21,8 +21,7 @@ protected:
         RenderTargetTest::SetUp();
         if (HasFatalFailure()) return;
         // Red, with a blue square at (8, 8)-(16, 16).
-        source = NewTarget();
-        ASSERT_NE(source, nullptr);
+        source = target;
         ASSERT_EQ(source->BeginRender(1, 0xFF000000 | kRed), 1);
         source->FillRect(8, 8, 8, 8, kBlue);
         source->EndRender();

@@ -12,16 +12,16 @@ TEST_F(Creation, ANewSurfaceHasADefaultPoolRenderTargetTextureOfItsOwn)
 {
     targetPrototype->depth = 16;
     const rig::Mark mark = rig::Now();
-    RenderTargetSurface* target = NewTarget(kTargetWidth, kTargetHeight);
-    ASSERT_NE(target, nullptr);
-    EXPECT_EQ(target->GetKindId(), kDirect3D8 ? 14 : 10);
-    EXPECT_EQ(target->width, kTargetWidth);
-    EXPECT_EQ(target->height, kTargetHeight);
+    RenderTargetSurface* made = NewTarget(kTargetWidth, kTargetHeight);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->GetKindId(), kDirect3D8 ? 14 : 10);
+    EXPECT_EQ(made->width, kTargetWidth);
+    EXPECT_EQ(made->height, kTargetHeight);
     EXPECT_EQ(ZovsLastInitSurfacePitch(), 2 * kTargetWidth);  // from the model's depth
-    EXPECT_EQ(target->depth, 32);
-    EXPECT_TRUE(target->ownsTexture);
-    ASSERT_NE(target->texture, nullptr);
-    const LevelFacts facts = FactsOf(target->texture);
+    EXPECT_EQ(made->depth, 32);
+    EXPECT_TRUE(made->ownsTexture);
+    ASSERT_NE(made->texture, nullptr);
+    const LevelFacts facts = FactsOf(made->texture);
     EXPECT_EQ(facts.format, D3DFMT_A8R8G8B8);
     EXPECT_EQ(facts.usage, static_cast<DWORD>(D3DUSAGE_RENDERTARGET));
     EXPECT_EQ(facts.pool, D3DPOOL_DEFAULT);
@@ -35,17 +35,15 @@ TEST_F(Creation, ANewSurfaceHasADefaultPoolRenderTargetTextureOfItsOwn)
     if (!kDirect3D8) {
         EXPECT_EQ(created[0][7], 0u);  // no shared handle
     }
-    EXPECT_EQ(rig::ProxyReferences(target->texture), 1);
-    EXPECT_EQ(target->renderNesting, 0);
-    EXPECT_EQ(target->renderScreen, nullptr);
+    EXPECT_EQ(rig::ProxyReferences(made->texture), 1);
+    EXPECT_EQ(made->renderNesting, 0);
+    EXPECT_EQ(made->renderScreen, nullptr);
 }
 
 TEST_F(Creation, ThePaletteGoesWithDepth32)
 {
     ZovsGivePalette(targetPrototype);
     const int palettes = ZovsLivePalettes();
-    RenderTargetSurface* target = NewTarget();
-    ASSERT_NE(target, nullptr);
     EXPECT_EQ(target->palette, nullptr);
     EXPECT_EQ(ZovsLivePalettes(), palettes);
 }
@@ -79,8 +77,6 @@ TEST_F(Creation, CreateInstanceFailuresAnswerNullAndLeaveNothing)
 
 TEST_F(Creation, ReleaseTextureThenBeginRenderMakesANewA8R8G8B8Texture)
 {
-    RenderTargetSurface* target = NewTarget();
-    ASSERT_NE(target, nullptr);
     api::Texture* first = target->texture;
     rig::QuietScope quiet;
     first->AddRef();
@@ -99,8 +95,6 @@ TEST_F(Creation, ReleaseTextureThenBeginRenderMakesANewA8R8G8B8Texture)
 
 TEST_F(Creation, SetOpaqueRebuildsWithoutAlphaAndTheFlagIsNotKept)
 {
-    RenderTargetSurface* target = NewTarget();
-    ASSERT_NE(target, nullptr);
     api::Texture* first = target->texture;
     const std::size_t texturesBefore = rig::Proxies(rig::Api::Texture).size();
     target->SetOpaque(1);
@@ -124,8 +118,6 @@ TEST_F(Creation, SetOpaqueRebuildsWithoutAlphaAndTheFlagIsNotKept)
 // on-demand making of BeginRender.
 TEST_F(Creation, ATextureThatCannotBeMadeIsTriedAgainAtTheNextBeginRender)
 {
-    RenderTargetSurface* target = NewTarget();
-    ASSERT_NE(target, nullptr);
     rig::Fail(rig::Api::Device, "CreateTexture", D3DERR_OUTOFVIDEOMEMORY);
     target->SetOpaque(1);
     EXPECT_EQ(target->texture, nullptr);
@@ -147,8 +139,6 @@ TEST_F(Creation, ATextureThatCannotBeMadeIsTriedAgainAtTheNextBeginRender)
 
 TEST_F(Creation, WithoutACurrentScreenWithADeviceNothingIsMade)
 {
-    RenderTargetSurface* target = NewTarget();
-    ASSERT_NE(target, nullptr);
     target->ReleaseTexture();
     registry::SetThreadScreen(nullptr);
     const rig::Mark mark = rig::Now();

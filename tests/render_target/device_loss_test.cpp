@@ -18,14 +18,6 @@ void ReleaseTarget(std::uint32_t surface, std::uint32_t)
 
 class DeviceLoss : public RenderTargetTest {
 protected:
-    void SetUp() override
-    {
-        RenderTargetTest::SetUp();
-        if (HasFatalFailure()) return;
-        target = NewTarget();
-        ASSERT_NE(target, nullptr);
-    }
-
     void RegisterCallback()
     {
         target->AddDeviceLostCallback(ReleaseTarget, static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(target)), 0);
@@ -61,8 +53,6 @@ protected:
         EXPECT_EQ(image.At(20 + 10, 10 + 10) & 0xFFFFFF, 0x00FF00u);
         EXPECT_EQ(image.At(19, 10) & 0xFFFFFF, 0x000000u);
     }
-
-    RenderTargetSurface* target = nullptr;
 };
 
 TEST_F(DeviceLoss, AResetSucceedsOnlyOnceTheCallbackLetTheTextureGo)

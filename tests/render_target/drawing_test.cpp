@@ -12,21 +12,7 @@ namespace {
 
 constexpr std::uint32_t kCleared = 0xFF000000;
 
-class Fills : public RenderTargetTest {
-protected:
-    void SetUp() override
-    {
-        RenderTargetTest::SetUp();
-        if (HasFatalFailure()) return;
-        target = NewTarget();
-        ASSERT_NE(target, nullptr);
-        ASSERT_EQ(target->BeginRender(1, 0xFF000000), 1);
-        target->EndRender();
-        rig::ClearRecord();
-    }
-
-    RenderTargetSurface* target = nullptr;
-};
+class Fills : public RenderTargetTest {};
 
 TEST_F(Fills, FillRectDrawsAQuadWithoutASceneAndNeverClears)
 {

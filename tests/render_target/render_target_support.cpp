@@ -12,6 +12,11 @@ void RenderTargetTest::SetUp()
     targetPrototype = new RenderTargetSurface;
     targetPrototype->SetDefaultDepth(32);
     surfaces.push_back(targetPrototype);
+    target = NewTarget();
+    ASSERT_NE(target, nullptr);
+    ASSERT_EQ(target->BeginRender(1, 0xFF000000), 1);
+    target->EndRender();
+    rig::ClearRecord();
 }
 
 void RenderTargetTest::TearDown()

@@ -36,6 +36,8 @@ protected:
     rig::Image Pixels(RenderTargetSurface* target) { return TextureImage(target->texture); }
 
     RenderTargetSurface* targetPrototype = nullptr;
+    // Made by every test's set-up, kTargetWidth x kTargetHeight, cleared to opaque black.
+    RenderTargetSurface* target = nullptr;
 };
 
 }  // namespace render_target_test

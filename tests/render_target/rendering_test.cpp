@@ -11,14 +11,6 @@ namespace {
 
 class Rendering : public RenderTargetTest {
 protected:
-    void SetUp() override
-    {
-        RenderTargetTest::SetUp();
-        if (HasFatalFailure()) return;
-        target = NewTarget();
-        ASSERT_NE(target, nullptr);
-    }
-
     // The device calls of the bracket, by name.
     static std::vector<std::string> BracketCalls(rig::Mark mark)
     {
@@ -29,8 +21,6 @@ protected:
             names.emplace_back(call.method);
         return names;
     }
-
-    RenderTargetSurface* target = nullptr;
 };
 
 TEST_F(Rendering, OutsideASceneTheBracketSwitchesClearsAndOpensAndClosesAScene)

@@ -25,10 +25,10 @@ TEST_F(Wrapper, WithAnEmptyStackTheScreenIsItsOwnRenderTargetSurface)
 
 TEST_F(Wrapper, EachCallWrapsTheTopTextureAnew)
 {
-    RenderTargetSurface* target = NewTarget(40, 24);
-    ASSERT_NE(target, nullptr);
-    ASSERT_EQ(target->BeginRender(0, 0), 1);
-    const long references = rig::ProxyReferences(target->texture);
+    RenderTargetSurface* sized = NewTarget(40, 24);
+    ASSERT_NE(sized, nullptr);
+    ASSERT_EQ(sized->BeginRender(0, 0), 1);
+    const long references = rig::ProxyReferences(sized->texture);
     RenderTargetSurface* first = Wrap();
     RenderTargetSurface* second = Wrap();
     ASSERT_NE(first, nullptr);
@@ -36,7 +36,7 @@ TEST_F(Wrapper, EachCallWrapsTheTopTextureAnew)
     EXPECT_NE(first, second);
     for (RenderTargetSurface* wrapper : {first, second}) {
         EXPECT_EQ(wrapper->GetKindId(), RenderTargetSurface::kKindNumber);
-        EXPECT_EQ(wrapper->texture, target->texture);
+        EXPECT_EQ(wrapper->texture, sized->texture);
         EXPECT_FALSE(wrapper->ownsTexture);
         EXPECT_EQ(wrapper->width, 40);
         EXPECT_EQ(wrapper->height, 24);
@@ -45,15 +45,13 @@ TEST_F(Wrapper, EachCallWrapsTheTopTextureAnew)
         EXPECT_EQ(wrapper->renderNesting, 0);
     }
     EXPECT_EQ(ZovsLastInitSurfacePitch(), 4 * 40);
-    EXPECT_EQ(rig::ProxyReferences(target->texture), references);
+    EXPECT_EQ(rig::ProxyReferences(sized->texture), references);
     EXPECT_EQ(screen->renderTargetCount, 1);
-    target->EndRender();
+    sized->EndRender();
 }
 
 TEST_F(Wrapper, AWrapperNeverReleasesTheWrappedTexture)
 {
-    RenderTargetSurface* target = NewTarget();
-    ASSERT_NE(target, nullptr);
     ASSERT_EQ(target->BeginRender(0, 0), 1);
     api::Texture* wrapped = target->texture;
     const long references = rig::ProxyReferences(wrapped);
@@ -77,8 +75,6 @@ TEST_F(Wrapper, AWrapperNeverReleasesTheWrappedTexture)
 
 TEST_F(Wrapper, AWrapperRendersIntoTheWrappedTexture)
 {
-    RenderTargetSurface* target = NewTarget();
-    ASSERT_NE(target, nullptr);
     ASSERT_EQ(target->BeginRender(1, 0xFF000000), 1);
     RenderTargetSurface* wrapper = Wrap();
     ASSERT_NE(wrapper, nullptr);
