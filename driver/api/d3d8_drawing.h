@@ -71,7 +71,7 @@ inline HRESULT CopyRectangle(Device* device, Surface* source, const RECT& from, 
 }
 
 // Where one sprite draw puts its quad: the sprite's draw call takes the position, the
-// rotation centre (0, 0) and, for a scaled draw, the scaling; depth plays no part.
+// rotation centre and turn and, for a scaled draw, the scaling; depth plays no part.
 class SpritePlacement {
 public:
     // At the source size, top-left at (x, y).
@@ -86,6 +86,22 @@ public:
         return placement;
     }
 
+    // Scaled about the hot spot (hx, hy) of the source rectangle and turned about it by
+    // `turn` radians counterclockwise on the screen; the hot spot lands at (x, y). The
+    // sprite scales about the top-left first, so the centre is the scaled hot spot.
+    static SpritePlacement Transformed(float x, float y, float scaleX, float scaleY, float hx,
+                                       float hy, float turn)
+    {
+        const float centreX = hx * scaleX;
+        const float centreY = hy * scaleY;
+        SpritePlacement placement(x - centreX, y - centreY, 0.0f);
+        placement.scaling_ = {scaleX, scaleY};
+        placement.scaled_ = true;
+        placement.rotationCentre_ = {centreX, centreY};
+        placement.turn_ = turn;
+        return placement;
+    }
+
     void MoveTo(float x, float y) { position_ = {x, y}; }
 
     // The Direct3D 8 sprite has no transform to keep.
@@ -94,8 +110,7 @@ public:
 
     void Draw(Sprite* sprite, Texture* texture, const RECT& source, D3DCOLOR colour) const
     {
-        const D3DXVECTOR2 rotationCentre{0.0f, 0.0f};
-        sprite->Draw(texture, &source, scaled_ ? &scaling_ : nullptr, &rotationCentre, 0.0f,
+        sprite->Draw(texture, &source, scaled_ ? &scaling_ : nullptr, &rotationCentre_, turn_,
                      &position_, colour);
     }
 
@@ -103,6 +118,8 @@ private:
     D3DXVECTOR2 position_;
     D3DXVECTOR2 scaling_{1.0f, 1.0f};
     bool scaled_ = false;
+    D3DXVECTOR2 rotationCentre_{0.0f, 0.0f};
+    float turn_ = 0.0f;
 };
 
 // The rectangle at the top-left of the render target: no scaling, rotation centre or

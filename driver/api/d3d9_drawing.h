@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "driver/api/d3d9_api.h"
+#include "driver/api/turn.h"
 
 namespace api {
 
@@ -72,7 +73,7 @@ inline HRESULT CopyRectangle(Device* device, Surface* source, const RECT& from, 
 }
 
 // Where one sprite draw puts its quad: centre and position at the screen's depth, and
-// for a scaled draw the sprite transform that carries both the scale and the placement.
+// for a scaled or turned draw the sprite transform that carries the placement.
 class SpritePlacement {
 public:
     // At the source size, top-left at (x, y).
@@ -87,8 +88,34 @@ public:
         const D3DXVECTOR2 translation(x, y);
         D3DXMatrixTransformation2D(&placement.transform_, &scalingCentre, 0.0f, &scaling, nullptr,
                                    0.0f, &translation);
-        placement.scaled_ = true;
+        placement.ownTransform_ = true;
         return placement;
+    }
+
+    // Scaled about the hot spot (hx, hy) of the source rectangle and turned about it by
+    // `turn` radians counterclockwise on the screen; the hot spot lands at (x, y). The
+    // transform alone places the quad: it is drawn at z 0 without centre or position.
+    static SpritePlacement Transformed(float x, float y, float scaleX, float scaleY, float hx,
+                                       float hy, float turn)
+    {
+        SpritePlacement placement(0.0f, 0.0f, 0.0f);
+        placement.transform_ = TransformOf(x, y, scaleX, scaleY, hx, hy, turn);
+        placement.ownTransform_ = true;
+        placement.transformOnly_ = true;
+        return placement;
+    }
+
+    // The matrix turns clockwise on the screen, hence a full turn less the turn.
+    static D3DXMATRIX TransformOf(float x, float y, float scaleX, float scaleY, float hx, float hy,
+                                  float turn)
+    {
+        const D3DXVECTOR2 hotSpot(hx, hy);
+        const D3DXVECTOR2 scaling(scaleX, scaleY);
+        const D3DXVECTOR2 translation(x - hx, y - hy);
+        D3DXMATRIX transform;
+        D3DXMatrixTransformation2D(&transform, &hotSpot, 0.0f, &scaling, &hotSpot, kFullTurn - turn,
+                                   &translation);
+        return transform;
     }
 
     void MoveTo(float x, float y)
@@ -97,29 +124,33 @@ public:
         position_.y = y;
     }
 
-    // A scaled placement keeps the sprite's transform and sets its own; Restore puts
-    // the kept one back when it could be read.
+    // A placement with a transform of its own keeps the sprite's and sets its own;
+    // Restore puts the kept one back when it could be read.
     void Apply(Sprite* sprite)
     {
-        if (!scaled_) return;
+        if (!ownTransform_) return;
         savedTransform_ = SUCCEEDED(sprite->GetTransform(&saved_));
         sprite->SetTransform(&transform_);
     }
 
     void Restore(Sprite* sprite) const
     {
-        if (scaled_ && savedTransform_) sprite->SetTransform(&saved_);
+        if (ownTransform_ && savedTransform_) sprite->SetTransform(&saved_);
     }
 
     void Draw(Sprite* sprite, Texture* texture, const RECT& source, D3DCOLOR colour) const
     {
-        sprite->Draw(texture, &source, &centre_, &position_, colour);
+        if (transformOnly_)
+            sprite->Draw(texture, &source, nullptr, nullptr, colour);
+        else
+            sprite->Draw(texture, &source, &centre_, &position_, colour);
     }
 
 private:
     D3DXVECTOR3 centre_;
     D3DXVECTOR3 position_;
-    bool scaled_ = false;
+    bool ownTransform_ = false;
+    bool transformOnly_ = false;
     bool savedTransform_ = false;
     D3DXMATRIX transform_;
     D3DXMATRIX saved_;

@@ -9,35 +9,7 @@
 
 namespace {
 
-using draw_effect::InkShader;
-
 constexpr int kPointFilter = 1;  // D3DTEXF_POINT
-
-// The shader of the ink, compiled (or attached) on first use; the colour and the
-// background stage of a record's ink come from the record.
-void ChooseEffect(ScreenSurface& screen, InkShader shader, std::uint32_t param, TexturedDraw& draw)
-{
-    switch (shader) {
-    case InkShader::kInvert:
-        draw.effect = screen.GetInvertEffect();
-        break;
-    case InkShader::kGrayscale:
-        draw.effect = screen.GetGrayscaleEffect();
-        break;
-    case InkShader::kRecord: {
-        auto* record = reinterpret_cast<EffectRecord*>(static_cast<std::uintptr_t>(param));
-        if (record == nullptr) break;
-        draw.record = record;
-        draw.colour = record->colour;
-        draw.backgroundStage = record->GetBackgroundStage();
-        if (record->compiled == nullptr) screen.AttachEffect(record);
-        draw.effect = static_cast<api::Effect*>(record->compiled);
-        break;
-    }
-    case InkShader::kNone:
-        break;
-    }
-}
 
 }  // namespace
 
@@ -50,11 +22,7 @@ int ScreenSurface::DrawTexture(int dx, int dy, int dw, int dh, api::Texture* tex
 
     const draw_effect::Ink ink = draw_effect::InkOf(effect, param);
     if (ink.drawsNothing) return 1;
-    TexturedDraw draw;
-    draw.texture = texture;
-    draw.colour = ink.colour;
-    draw.srcBlend = ink.srcBlend;
-    draw.destBlend = ink.destBlend;
+    TexturedDraw draw = DrawOfInk(texture, ink);
     ChooseEffect(*this, ink.shader, param, draw);
     if ((draw.colour & draw_effect::kAlphaMask) == 0) return 1;
 
@@ -68,33 +36,22 @@ int ScreenSurface::DrawTexture(int dx, int dy, int dw, int dh, api::Texture* tex
     draw.dy = dy;
     draw.dw = dw;
     draw.dh = dh;
+    draw.background = PixelBox{dx, dy, dw, dh};
     draw.sw = sw;
     draw.sh = sh;
     draw.source = RECT{sx, sy, sx + sw, sy + sh};
     draw.scaled = sw != dw || sh != dh;
+    draw.setsFilter = draw.scaled;
     draw.filter = (flags & draw_flags::kSmooth) != 0 ? textureFilter : kPointFilter;
 
-    const bool keep = (flags & draw_flags::kDoNotKeep) == 0;
-    const bool copyable = transparent == 0 && draw.colour == draw_effect::kOpaqueWhite &&
-                          ink.code == draw_effect::kPlain && !draw.tiled &&
-                          (api::kCopyScales || !draw.scaled);
-    if (copyable && CopyToRenderTarget(*this, draw)) {
-        if (keep) KeepTextureForScene(texture);
+    if (OnlyPixelsMatter(draw, ink.code, transparent) && !draw.tiled &&
+        (api::kCopyScales || !draw.scaled) && CopyToRenderTarget(*this, draw)) {
+        if ((flags & draw_flags::kDoNotKeep) == 0) KeepTextureForScene(texture);
         return 1;
     }
 
-    if ((flags & draw_flags::kCopy) != 0) {
-        draw.srcBlend = draw_effect::kBlendOne;
-        draw.destBlend = draw_effect::kBlendZero;
-    } else {
-        draw.blending = !(transparent == 0 && (draw.colour & draw_effect::kAlphaMask) == draw_effect::kAlphaMask &&
-                          ink.code == draw_effect::kPlain);
-    }
-
-    if (draw.effect != nullptr)
-        DrawWithEffect(*this, draw);
-    else
-        DrawWithSprite(*this, draw);
-    if (keep) KeepTextureForScene(texture);
+    ChooseBlending(draw, ink.code, transparent, flags);
+    api::SpritePlacement placement = PlacementOf(*this, draw);
+    DrawThroughSprite(*this, draw, placement, flags);
     return 1;
 }

@@ -102,6 +102,12 @@ public:
                              unsigned flags) override;
     int CopyBackBufferTo(SurfaceImpl* dest, int dx, int dy, int sx, int sy, int w, int h);
 
+    // Transformed drawing: a texture scaled and turned about a hot spot.
+    int DrawTextureTransformed(float x, float y, float scaleX, float scaleY, api::Texture* texture,
+                               int sx, int sy, int sw, int sh, POINT* hotspot, float angle,
+                               int transparent, std::uint32_t effect, std::uint32_t param,
+                               std::uint32_t flags);
+
     // The operations that answer a constant.
     int ConstantOne19() override;
     int ConstantZero23() override;

@@ -5,12 +5,15 @@
 #include "driver/screen/screen_surface.h"
 #include "driver/screen/textured_draw.h"
 
-void DrawWithEffect(ScreenSurface& screen, const TexturedDraw& draw)
+void DrawWithEffect(ScreenSurface& screen, const TexturedDraw& draw, api::SpritePlacement& placement)
 {
     api::Texture* drawn = draw.texture;
     RECT source = draw.source;
     ComReference<api::Texture> background(
-        draw.backgroundStage != 0 ? screen.CaptureBackground(draw.dx, draw.dy, draw.dw, draw.dh) : nullptr);
+        draw.backgroundStage != 0
+            ? screen.CaptureBackground(draw.background.x, draw.background.y, draw.background.w,
+                                       draw.background.h)
+            : nullptr);
     // The sprites of this path draw in opaque white: the colour reaches the picture only
     // through the tinted copy.
     ComReference<api::Texture> tinted(draw.colour != draw_effect::kOpaqueWhite
@@ -28,7 +31,6 @@ void DrawWithEffect(ScreenSurface& screen, const TexturedDraw& draw)
     else
         screen.FlushSpriteBatch();
     SetDrawStates(screen, draw);
-    api::SpritePlacement placement = PlacementOf(screen, draw);
     placement.Apply(screen.sprite);
     if (background) api::SetTexture(screen.device, draw.backgroundStage, background.Get());
 

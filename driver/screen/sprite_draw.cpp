@@ -43,7 +43,7 @@ void SetBlendStates(ScreenSurface& screen, const TexturedDraw& draw)
 void SetDrawStates(ScreenSurface& screen, const TexturedDraw& draw)
 {
     SetBlendStates(screen, draw);
-    if (draw.scaled) screen.SetFilterThroughCache(draw.filter);
+    if (draw.setsFilter) screen.SetFilterThroughCache(draw.filter);
 }
 
 namespace {
@@ -53,13 +53,13 @@ bool StatesDifferFromCache(const ScreenSurface& screen, const TexturedDraw& draw
     if (draw.blending != screen.alphaBlendState) return true;
     if (draw.blending && (draw.srcBlend != screen.srcBlendState || draw.destBlend != screen.destBlendState))
         return true;
-    return draw.scaled && draw.filter != screen.filterState;
+    return draw.setsFilter && draw.filter != screen.filterState;
 }
 
 }  // namespace
 
 // Consecutive draws whose states match the cache join one batch.
-void DrawWithSprite(ScreenSurface& screen, const TexturedDraw& draw)
+void DrawWithSprite(ScreenSurface& screen, const TexturedDraw& draw, api::SpritePlacement& placement)
 {
     if (!screen.spriteOpen)
         screen.OpenSpriteBatch();
@@ -67,7 +67,6 @@ void DrawWithSprite(ScreenSurface& screen, const TexturedDraw& draw)
         screen.FlushSpriteBatch();
     SetDrawStates(screen, draw);
 
-    api::SpritePlacement placement = PlacementOf(screen, draw);
     placement.Apply(screen.sprite);
     DrawQuads(screen, draw, placement, draw.texture, draw.source, draw.colour);
     placement.Restore(screen.sprite);

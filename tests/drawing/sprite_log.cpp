@@ -29,7 +29,9 @@ SpriteLog::SpriteLog(ScreenSurface& screen) : hook_(std::make_unique<Hook>())
         D3DXVECTOR3 centre(0, 0, 0), position(0, 0, 0);
         if (const auto* given = call.arg<const D3DXVECTOR3*>(2)) centre = *given;
         if (const auto* given = call.arg<const D3DXVECTOR3*>(3)) position = *given;
+        draw.centreOrPosition = call.arg<const void*>(2) != nullptr || call.arg<const void*>(3) != nullptr;
         const D3DXMATRIX& m = hook->transform;
+        for (int i = 0; i < 16; ++i) draw.transform[i] = m.m[i / 4][i % 4];
         draw.x = (position.x - centre.x) * m._11 + m._41;
         draw.y = (position.y - centre.y) * m._22 + m._42;
         draw.scaleX = m._11;
@@ -75,6 +77,9 @@ public:
         draw.scaleX = scaling != nullptr ? scaling->x : 1.0f;
         draw.scaleY = scaling != nullptr ? scaling->y : 1.0f;
         draw.colour = colour;
+        draw.rotationCentreX = rotationCentre != nullptr ? rotationCentre->x : 0.0f;
+        draw.rotationCentreY = rotationCentre != nullptr ? rotationCentre->y : 0.0f;
+        draw.rotation = rotation;
         draws_.push_back(draw);
         return real_->Draw(texture, source, scaling, rotationCentre, rotation, translation, colour);
     }

@@ -19,6 +19,11 @@ struct SpriteDraw {
     float x, y;  // where the source's top-left lands
     float scaleX, scaleY;
     std::uint32_t colour;
+    // Direct3D 9: whether a centre or a position was given, and the sprite's transform
+    // at the draw. Direct3D 8: the rotation centre and the turn the draw passed.
+    bool centreOrPosition;
+    float transform[16];
+    float rotationCentreX, rotationCentreY, rotation;
 };
 
 class SpriteLog {
