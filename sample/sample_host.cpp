@@ -1,8 +1,9 @@
 // The sample host: loads the plug-in of its Direct3D version through the host library
-// as a host does, attaches a screen to a window, draws and presents a few frames, and
-// saves the last one, read back through the device the driver record names.
+// as a host does, attaches a screen to a window, draws the contact sheet through the
+// surface operations, presents it and saves it, read back through the device the driver
+// record names. Given the other build's sheet, it prints how far the two lie apart.
 //
-//   sample_host_d3d9 [output folder]     writes frame_d3d9.png there (default: .)
+//   sample_host_d3d9 [output folder [other sheet]]   writes sheet_d3d9.png there (default: .)
 #include <windows.h>
 
 #include <cstdio>
@@ -12,28 +13,18 @@
 #include "host/records.h"
 #include "host/surface_impl.h"
 #include "rig/rig.h"
+#include "sample/contact_sheet.h"
 #include "sample/driver_report.h"
-#include "sample/frame_painter.h"
+#include "sample/sheet_comparison.h"
 
 namespace {
 
 constexpr int kScreenType = 4;
-constexpr int kWidth = 320;
-constexpr int kHeight = 240;
-constexpr int kFrames = 8;
 
 int Fail(const char* what)
 {
     std::fprintf(stderr, "sample host: %s\n", what);
     return 1;
-}
-
-void* DeviceOf(SurfaceImpl& screen)
-{
-    DriverInfo info{};
-    info.size = sizeof info;
-    screen.GetDriverInfo(&info);
-    return info.device;
 }
 
 void* Direct3DOf(SurfaceImpl& screen)
@@ -61,9 +52,10 @@ int main(int argc, char** argv)
 
     SurfaceImpl* prototype = plugin.Prototype(kScreenType);
     if (prototype == nullptr) return Fail("no screen prototype");
-    SurfaceImpl* screen = prototype->CreateInstance(kWidth, kHeight);
+    const sheet::Size size = sheet::SheetSize();
+    SurfaceImpl* screen = prototype->CreateInstance(size.width, size.height);
     if (screen == nullptr) return Fail("no screen");
-    rig::Window window(kWidth, kHeight);
+    rig::Window window(size.width, size.height);
     if (screen->AttachWindow(window.handle()) != 1) {
         screen->Destroy();
         return Fail("the screen cannot present to the window");
@@ -74,20 +66,22 @@ int main(int argc, char** argv)
     }
     PrintDisplayModes(Direct3DOf(*screen));
 
-    std::optional<rig::Image> image;
-    for (int frame = 0; frame < kFrames; ++frame) {
-        PaintFrame(*screen, frame, kWidth, kHeight);
-        if (frame == kFrames - 1) image = rig::ReadBackBuffer(DeviceOf(*screen));
-        screen->PresentFrame();
-        rig::PumpMessages();
-        rig::ClearRecord();
-    }
+    const std::optional<rig::Image> image = sheet::PaintSheet(*screen, plugin);
+    screen->PresentFrame();
+    rig::PumpMessages();
+    rig::ClearRecord();
     screen->Destroy();
     plugin.Free();
 
     if (!image) return Fail("the back buffer cannot be read");
-    const std::string path = folder + "\\frame_" + version + ".png";
+    const std::string path = folder + "\\sheet_" + version + ".png";
     if (!rig::WritePng(path.c_str(), *image)) return Fail("the PNG file cannot be written");
-    std::printf("  frame              %s (%d x %d)\n", path.c_str(), image->width, image->height);
+    std::printf("  contact sheet      %s (%d x %d, %zu tiles)\n", path.c_str(), image->width, image->height,
+                sheet::Tiles().size());
+    if (argc > 2) {
+        const std::optional<rig::Image> other = sheet::ReadPng(argv[2]);
+        if (!other) return Fail("the other sheet cannot be read");
+        sheet::PrintComparison(*image, *other, argv[2]);
+    }
     return 0;
 }
