@@ -100,9 +100,10 @@ RECT TextRasteriser::drawnArea(std::string_view text, const RECT& rect, DWORD fo
     const LONG width = rect.right - rect.left;
     const LONG height = rect.bottom - rect.top;
 
+    // GDI centres when DT_RIGHT comes with DT_CENTER.
     LONG x = rect.left;
-    if (format & DT_RIGHT) x = rect.right - blockWidth;
-    else if (format & DT_CENTER) x = rect.left + (width - blockWidth) / 2;
+    if (format & DT_CENTER) x = rect.left + (width - blockWidth) / 2;
+    else if (format & DT_RIGHT) x = rect.right - blockWidth;
     LONG y = rect.top;
     if (format & DT_SINGLELINE) {
         if (format & DT_BOTTOM) y = rect.bottom - blockHeight;

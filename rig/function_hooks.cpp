@@ -33,7 +33,12 @@ namespace {
     X(kWindowsImports, "user32.dll", SetWindowLongA)                                               \
     X(kWindowsImports, "user32.dll", GetWindowLongA)                                               \
     X(kWindowsImports, "kernel32.dll", Sleep)                                                      \
-    X(kWindowsImports, "kernel32.dll", DeleteCriticalSection)
+    X(kWindowsImports, "kernel32.dll", DeleteCriticalSection)                                      \
+    X(kTextImports, "gdi32.dll", GetObjectA)                                                       \
+    X(kTextImports, "gdi32.dll", SelectObject)                                                     \
+    X(kTextImports, "user32.dll", GetDC)                                                           \
+    X(kTextImports, "user32.dll", ReleaseDC)                                                       \
+    X(kTextImports, "user32.dll", DrawTextExA)
 
 enum FunctionIndex : int {
 #define RIG_INDEX(group, dll, name) k##name,

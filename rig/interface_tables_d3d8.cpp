@@ -1,5 +1,7 @@
 // The interfaces the Direct3D 8 build proxies, as method tables. The sprite, font and
-// effect are our own D3DX8 layer inside the plug-in, out of reach of import patching.
+// effect are our own D3DX8 layer inside the plug-in, out of reach of import patching;
+// a white-box test hands its fonts to ProxyFor.
+#include "d3dx8/d3dx8.h"
 #include "rig/interface_tables.h"
 
 namespace rig::inline RIG_VERSION_NAMESPACE {
@@ -87,6 +89,12 @@ std::vector<MethodInfo> SurfaceMethods()
     });
 }
 
+std::vector<MethodInfo> FontMethods()
+{
+    using Interface = ID3DXFont;
+    return BySlot("ID3DXFont", {RIG_UNKNOWN_METHODS, RIG_METHOD(DrawTextA)});
+}
+
 }  // namespace
 
 std::vector<MethodInfo> InterfaceMethods(Api api)
@@ -96,6 +104,7 @@ std::vector<MethodInfo> InterfaceMethods(Api api)
     case Api::Device: return DeviceMethods();
     case Api::Texture: return TextureMethods();
     case Api::Surface: return SurfaceMethods();
+    case Api::Font: return FontMethods();
     default: return {};
     }
 }

@@ -7,6 +7,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "rig/interface_tables.h"
 #include "rig/rig_lock.h"
 #include "rig/thunks.h"
 
@@ -152,6 +153,12 @@ void* Real(void* object)
 {
     const Proxy* proxy = AsProxy(object);
     return proxy != nullptr ? proxy->real : object;
+}
+
+void* ProxyFor(Api api, void* real)
+{
+    if (MethodsOf(api).empty()) return real;
+    return HandOut(api, real);
 }
 
 bool IsProxy(const void* object)

@@ -48,7 +48,8 @@ using Caps = D3DCAPS8;
 // What a recorded call went through. Function: an interposed import (Direct3DCreate9,
 // D3DXCreateSprite, malloc, GetWindowRect, ...); the others: a proxy of that interface.
 // Sprite, Font and Effect are interposed in the Direct3D 9 build only (the Direct3D 8
-// build's D3DX layer is linked into the plug-in).
+// build's D3DX layer is linked into the plug-in; its fonts get proxies through
+// ProxyFor).
 enum class Api { Function, Direct3D, Device, Texture, Surface, Sprite, Font, Effect };
 const char* ApiName(Api api);  // "Function", "Direct3D", "Device", ...
 // The method-table slot of an interface's method (aborts for an unknown name).
@@ -63,7 +64,8 @@ enum ImportGroup : unsigned {
     kWindowsImports = 4,   // GetWindowRect, GetParent, ShowWindow, SetWindowPos, SetWindowLongA,
                            // GetWindowLongA, Sleep, DeleteCriticalSection
     kMallocImport = 8,     // msvcrt malloc (never recorded, only answerable)
-    kAllImports = 15,
+    kTextImports = 16,     // GetObjectA, SelectObject, GetDC, ReleaseDC, DrawTextExA
+    kAllImports = 31,
 };
 
 struct LoadOptions {
@@ -256,6 +258,10 @@ long ProxyReferences(const void* proxy);  // -1 for a non-proxy
 // real given).
 ULONG RefCount(void* object);
 void* Real(void* object);  // behind a proxy; the object itself otherwise
+// The recording proxy of a real object the rig could not see being made (the Direct3D 8
+// build's own D3DX8 fonts, in white-box tests): it takes over one reference the caller
+// holds.
+void* ProxyFor(Api api, void* real);
 bool IsProxy(const void* object);
 
 // ---- Wine corrections -----------------------------------------------------------------

@@ -108,6 +108,15 @@ public:
                                int transparent, std::uint32_t effect, std::uint32_t param,
                                std::uint32_t flags);
 
+    // Text: the fonts cached per description, text in a rectangle and aligned lines.
+    api::Font* GetCachedFont(const LOGFONTA* description);
+    int DrawTextRect(const char* text, int count, RECT* rect, unsigned format, COLORREF colour, HFONT font,
+                     int ignored1, unsigned effect, unsigned param, int ignored2, int leftMargin,
+                     int rightMargin, int tabLength) override;
+    int DrawTextLine(const char* text, int count, int ignored1, int ignored2, unsigned align, RECT* rect,
+                     COLORREF colour, HFONT font, int ignored3, int ignored4, int ignored5,
+                     int ignored6) override;
+
     // The operations that answer a constant.
     int ConstantOne19() override;
     int ConstantZero23() override;

@@ -2,6 +2,7 @@
 // background and the images on their stages and the colour carried by a tinted copy.
 #include "driver/api/com_reference.h"
 #include "driver/screen/draw_effect.h"
+#include "driver/screen/ink_effect.h"
 #include "driver/screen/screen_surface.h"
 #include "driver/screen/textured_draw.h"
 
@@ -34,14 +35,7 @@ void DrawWithEffect(ScreenSurface& screen, const TexturedDraw& draw, api::Sprite
     placement.Apply(screen.sprite);
     if (background) api::SetTexture(screen.device, draw.backgroundStage, background.Get());
 
-    int lastImageStage = 0;
-    if (draw.record != nullptr) {
-        const std::uint32_t recordFlags = draw.record->GetFlags();
-        if ((recordFlags & kEffectFlagImages) != 0)
-            lastImageStage = screen.BindEffectImages(draw.record, 0, draw.backgroundStage);
-        if ((recordFlags & kEffectFlagPixelSize) != 0)
-            ScreenSurface::SetEffectPixelSize(draw.record, draw.sw, draw.sh);
-    }
+    const int lastImageStage = BindInkImages(screen, draw.record, draw.backgroundStage, draw.sw, draw.sh);
 
     UINT passes = 0;
     if (FAILED(draw.effect->Begin(&passes, 0))) passes = 0;
@@ -56,10 +50,7 @@ void DrawWithEffect(ScreenSurface& screen, const TexturedDraw& draw, api::Sprite
     }
     draw.effect->End();
 
-    for (int stage = lastImageStage; stage >= 1; --stage) api::SetTexture(screen.device, stage, nullptr);
-    // The capture is released below: its stage must not keep it alive.
-    if (background && draw.backgroundStage > lastImageStage)
-        api::SetTexture(screen.device, draw.backgroundStage, nullptr);
+    UnbindInkStages(screen, lastImageStage, background ? draw.backgroundStage : 0);
     background.Reset();
     tinted.Reset();
     placement.Restore(screen.sprite);

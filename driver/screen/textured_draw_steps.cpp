@@ -1,6 +1,7 @@
 // The steps of textured drawing that DrawTexture and DrawTextureTransformed share: the
 // ink's colour, blend pair and shader, the test for a plain copy, the blending, and the
 // sprite paths with the keeping of the texture.
+#include "driver/screen/ink_effect.h"
 #include "driver/screen/screen_surface.h"
 #include "driver/screen/textured_draw.h"
 
@@ -18,26 +19,10 @@ TexturedDraw DrawOfInk(api::Texture* texture, const draw_effect::Ink& ink)
 
 void ChooseEffect(ScreenSurface& screen, InkShader shader, std::uint32_t param, TexturedDraw& draw)
 {
-    switch (shader) {
-    case InkShader::kInvert:
-        draw.effect = screen.GetInvertEffect();
-        break;
-    case InkShader::kGrayscale:
-        draw.effect = screen.GetGrayscaleEffect();
-        break;
-    case InkShader::kRecord: {
-        auto* record = reinterpret_cast<EffectRecord*>(static_cast<std::uintptr_t>(param));
-        if (record == nullptr) break;
-        draw.record = record;
-        draw.colour = record->colour;
-        draw.backgroundStage = record->GetBackgroundStage();
-        if (record->compiled == nullptr) screen.AttachEffect(record);
-        draw.effect = static_cast<api::Effect*>(record->compiled);
-        break;
-    }
-    case InkShader::kNone:
-        break;
-    }
+    const InkEffect chosen = ChooseInkEffect(screen, shader, param, draw.colour);
+    draw.effect = chosen.effect;
+    draw.record = chosen.record;
+    draw.backgroundStage = chosen.backgroundStage;
 }
 
 bool OnlyPixelsMatter(const TexturedDraw& draw, std::uint32_t code, int transparent)

@@ -38,6 +38,7 @@ const TextCase kTextCases[] = {
     {"RightAligned", "Hello, Wg!", {5, 5, 120, 40}, DT_RIGHT},
     {"CentredBothWays", "Hello, Wg!", {5, 5, 120, 60}, DT_SINGLELINE | DT_CENTER | DT_VCENTER},
     {"BottomRight", "Hello, Wg!", {5, 5, 120, 90}, DT_SINGLELINE | DT_BOTTOM | DT_RIGHT},
+    {"RightAndCentred", "Hi", {5, 5, 120, 40}, DT_SINGLELINE | DT_RIGHT | DT_CENTER},
     {"WordBreak", "The quick brown fox jumps over", {4, 4, 70, 92}, DT_WORDBREAK},
     {"WordBreakCentred", "The quick brown fox jumps over", {4, 4, 90, 92}, DT_WORDBREAK | DT_CENTER},
     {"ExpandTabs", "a\tb\tc", {4, 30, 124, 60}, DT_EXPANDTABS, true},
