@@ -36,14 +36,6 @@ void* DeviceOf(SurfaceImpl& screen)
     return info.device;
 }
 
-void* Direct3DOf(SurfaceImpl& screen)
-{
-    DriverInfo info{};
-    info.size = sizeof info;
-    screen.GetDriverInfo(&info);
-    return info.direct3D;
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
@@ -72,7 +64,7 @@ int main(int argc, char** argv)
         screen->Destroy();
         return Fail("the screen has no device");
     }
-    PrintDisplayModes(Direct3DOf(*screen));
+    PrintDisplayModes(*screen);
 
     std::optional<rig::Image> image;
     for (int frame = 0; frame < kFrames; ++frame) {
