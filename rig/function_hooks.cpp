@@ -32,6 +32,7 @@ namespace {
     X(kWindowsImports, "user32.dll", SetWindowPos)                                                 \
     X(kWindowsImports, "user32.dll", SetWindowLongA)                                               \
     X(kWindowsImports, "user32.dll", GetWindowLongA)                                               \
+    X(kWindowsImports, "user32.dll", GetSystemMetrics)                                             \
     X(kWindowsImports, "kernel32.dll", Sleep)                                                      \
     X(kWindowsImports, "kernel32.dll", DeleteCriticalSection)                                      \
     X(kTextImports, "gdi32.dll", GetObjectA)                                                       \

@@ -62,7 +62,7 @@ enum ImportGroup : unsigned {
     kDirect3DImports = 1,  // Direct3DCreate9 / Direct3DCreate8
     kD3DXImports = 2,      // D3DXCreateSprite, D3DXCreateFontA, D3DXCreateEffect, ... (D3D9)
     kWindowsImports = 4,   // GetWindowRect, GetParent, ShowWindow, SetWindowPos, SetWindowLongA,
-                           // GetWindowLongA, Sleep, DeleteCriticalSection
+                           // GetWindowLongA, GetSystemMetrics, Sleep, DeleteCriticalSection
     kMallocImport = 8,     // msvcrt malloc (never recorded, only answerable)
     kTextImports = 16,     // GetObjectA, SelectObject, GetDC, ReleaseDC, DrawTextExA
     kAllImports = 31,

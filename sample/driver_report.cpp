@@ -1,10 +1,11 @@
 #include "sample/driver_report.h"
 
+#include <cstdint>
 #include <cstdio>
+#include <vector>
 
 #include "host/records.h"
 #include "host/surface_impl.h"
-#include "sample/display_modes.h"
 
 bool PrintDriverInfo(SurfaceImpl& screen)
 {
@@ -20,9 +21,22 @@ bool PrintDriverInfo(SurfaceImpl& screen)
     return info.device != nullptr;
 }
 
-void PrintDisplayModes(void* direct3D)
+namespace {
+
+// The driver's record lives for one call: the sample keeps a copy.
+int __cdecl KeepMode(DisplayModeInfo* info, std::uint32_t user)
 {
-    const std::vector<DisplayModeInfo> modes = ListDisplayModes(direct3D);
+    reinterpret_cast<std::vector<DisplayModeInfo>*>(user)->push_back(*info);
+    return 1;
+}
+
+}  // namespace
+
+void PrintDisplayModes(SurfaceImpl& screen)
+{
+    std::vector<DisplayModeInfo> modes;
+    const auto user = static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(&modes));
+    screen.EnumDisplayModes(KeepMode, user);
     std::printf("  display modes      %zu\n", modes.size());
     for (const DisplayModeInfo& mode : modes)
         std::printf("    %d x %d x %d\n", mode.width, mode.height, mode.depth);

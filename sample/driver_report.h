@@ -6,5 +6,5 @@ class SurfaceImpl;
 // The driver record of the screen; false when the screen reports no device.
 bool PrintDriverInfo(SurfaceImpl& screen);
 
-// Every display mode of the screen's Direct3D object, as width x height x depth.
-void PrintDisplayModes(void* direct3D);
+// The display modes as the screen's driver reports them, as width x height x depth.
+void PrintDisplayModes(SurfaceImpl& screen);

@@ -27,14 +27,6 @@ int Fail(const char* what)
     return 1;
 }
 
-void* Direct3DOf(SurfaceImpl& screen)
-{
-    DriverInfo info{};
-    info.size = sizeof info;
-    screen.GetDriverInfo(&info);
-    return info.direct3D;
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
@@ -64,7 +56,7 @@ int main(int argc, char** argv)
         screen->Destroy();
         return Fail("the screen has no device");
     }
-    PrintDisplayModes(Direct3DOf(*screen));
+    PrintDisplayModes(*screen);
 
     const std::optional<rig::Image> image = sheet::PaintSheet(*screen, plugin);
     screen->PresentFrame();

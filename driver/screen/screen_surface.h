@@ -44,6 +44,15 @@ public:
                                   std::uint32_t second) override;
     void DetachEffect(EffectRecord* record) override;
 
+    // Full screen, display modes and the vertical blank.
+    void EnumDisplayModes(DisplayModeCallback callback, std::uint32_t user) override;
+    int EnterFullScreen(HWND target, int width, int height, int depth) override;
+    int LeaveFullScreen(HWND target) override;
+    void CopyFullScreenState(ScreenSurface* from) override;
+    int WaitForVerticalBlank() override;
+    int GetScanLine() override;
+    int SetVSync(int on) override;
+
     // Scenes, origin and the render-target stack.
     void SetOrigin(int x, int y) override;
     int GetOrigin() override;
@@ -170,4 +179,5 @@ private:
     void ApplyDrawingStates(const api::Caps& caps);
     void TakeOverDevice(ScreenSurface& from, HWND target);
     void ReleaseDevice();
+    void ResetForDisplayMode(api::Direct3D* direct3D, ScreenSurface* current, HWND target);
 };
