@@ -57,3 +57,16 @@ int ScreenSurface::DrawSurfaceStretched(SurfaceImpl* src, int dx, int dy, int dw
     return DrawTexture(dx, dy, dw, dh, texture.Get(), 0, 0, sw, sh, transparent, effect, param,
                        flags & ~draw_flags::kDoNotKeep);
 }
+
+// The hot spot is measured from the uploaded rectangle's corner, (sx, sy) of src.
+int ScreenSurface::DrawSurfaceTransformed(SurfaceImpl* src, float x, float y, float scaleX, float scaleY,
+                                          int sx, int sy, int sw, int sh, POINT* hotspot, float angle,
+                                          int transparent, unsigned effect, unsigned param, unsigned flags)
+{
+    if (device == nullptr) return 0;
+    if (NothingToDraw(effect, param)) return 1;
+    const ComReference<api::Texture> texture(UploadRectangle(src, sx, sy, sw, sh, transparent));
+    if (!texture) return 0;
+    return DrawTextureTransformed(x, y, scaleX, scaleY, texture.Get(), 0, 0, sw, sh, hotspot, angle,
+                                  transparent, effect, param, flags & ~draw_flags::kDoNotKeep);
+}

@@ -109,6 +109,9 @@ public:
     int DrawSurfaceStretched(SurfaceImpl* src, int dx, int dy, int dw, int dh, int sx, int sy,
                              int sw, int sh, int transparent, unsigned effect, unsigned param,
                              unsigned flags) override;
+    int DrawSurfaceTransformed(SurfaceImpl* src, float x, float y, float scaleX, float scaleY, int sx,
+                               int sy, int sw, int sh, POINT* hotspot, float angle, int transparent,
+                               unsigned effect, unsigned param, unsigned flags) override;
     int CopyBackBufferTo(SurfaceImpl* dest, int dx, int dy, int sx, int sy, int w, int h);
 
     // Transformed drawing: a texture scaled and turned about a hot spot.

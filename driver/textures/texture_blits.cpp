@@ -9,6 +9,22 @@
 
 namespace texture_blits {
 
+namespace {
+
+// The screen the destination names draws, inside the destination's drawing bracket.
+template <typename Draw>
+int DrawThrough(api::Texture* texture, SurfaceImpl* dest, const Draw& draw)
+{
+    if (texture == nullptr || dest == nullptr) return 0;
+    ScreenSurface* screen = dest->BeginDraw();
+    if (screen == nullptr) return 0;
+    const int result = draw(*screen);
+    dest->EndDraw();
+    return result;
+}
+
+}  // namespace
+
 int Blit(const Source& source, SurfaceImpl* dest, int dx, int dy, int sx, int sy, int w, int h,
          int transparent, unsigned effect, unsigned param, unsigned flags)
 {
@@ -27,13 +43,19 @@ int BlitStretched(api::Texture* texture, SurfaceImpl* dest, int dx, int dy, int 
                   int sy, int sw, int sh, int transparent, unsigned effect, unsigned param,
                   unsigned flags)
 {
-    if (texture == nullptr || dest == nullptr) return 0;
-    ScreenSurface* screen = dest->BeginDraw();
-    if (screen == nullptr) return 0;
-    const int result =
-        screen->DrawTexture(dx, dy, dw, dh, texture, sx, sy, sw, sh, transparent, effect, param, flags);
-    dest->EndDraw();
-    return result;
+    return DrawThrough(texture, dest, [&](ScreenSurface& screen) {
+        return screen.DrawTexture(dx, dy, dw, dh, texture, sx, sy, sw, sh, transparent, effect, param, flags);
+    });
+}
+
+int BlitTransformed(api::Texture* texture, SurfaceImpl* dest, float x, float y, float scaleX,
+                    float scaleY, int sx, int sy, int sw, int sh, POINT* hotspot, float angle,
+                    int transparent, unsigned effect, unsigned param, unsigned flags)
+{
+    return DrawThrough(texture, dest, [&](ScreenSurface& screen) {
+        return screen.DrawTextureTransformed(x, y, scaleX, scaleY, texture, sx, sy, sw, sh, hotspot, angle,
+                                             transparent, effect, param, flags);
+    });
 }
 
 }  // namespace texture_blits
@@ -52,4 +74,12 @@ int TextureSurfaceBase::BlitStretched(SurfaceImpl* dest, int dx, int dy, int dw,
 {
     return texture_blits::BlitStretched(texture, dest, dx, dy, dw, dh, sx, sy, sw, sh, transparent, effect,
                                         param, flags);
+}
+
+int TextureSurfaceBase::BlitTransformed(SurfaceImpl* dest, float x, float y, float scaleX, float scaleY,
+                                        int sx, int sy, int sw, int sh, POINT* hotspot, float angle,
+                                        int transparent, unsigned effect, unsigned param, unsigned flags)
+{
+    return texture_blits::BlitTransformed(texture, dest, x, y, scaleX, scaleY, sx, sy, sw, sh, hotspot, angle,
+                                          transparent, effect, param, flags);
 }

@@ -26,5 +26,9 @@ int Blit(const Source& source, SurfaceImpl* dest, int dx, int dy, int sx, int sy
 int BlitStretched(api::Texture* texture, SurfaceImpl* dest, int dx, int dy, int dw, int dh, int sx,
                   int sy, int sw, int sh, int transparent, unsigned effect, unsigned param,
                   unsigned flags);
+// `flags` are DrawFlags; there is no read-back.
+int BlitTransformed(api::Texture* texture, SurfaceImpl* dest, float x, float y, float scaleX,
+                    float scaleY, int sx, int sy, int sw, int sh, POINT* hotspot, float angle,
+                    int transparent, unsigned effect, unsigned param, unsigned flags);
 
 }  // namespace texture_blits

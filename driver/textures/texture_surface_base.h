@@ -19,6 +19,9 @@ public:
     int GetDriverInfo(DriverInfo* info) override;
     int Blit(SurfaceImpl* dest, int dx, int dy, int sx, int sy, int w, int h, int transparent,
              unsigned effect, unsigned param, unsigned flags) override;
+    int BlitTransformed(SurfaceImpl* dest, float x, float y, float scaleX, float scaleY, int sx,
+                        int sy, int sw, int sh, POINT* hotspot, float angle, int transparent,
+                        unsigned effect, unsigned param, unsigned flags) override;
     int BlitStretched(SurfaceImpl* dest, int dx, int dy, int dw, int dh, int sx, int sy, int sw,
                       int sh, int transparent, unsigned effect, unsigned param,
                       unsigned flags) override;

@@ -20,7 +20,7 @@ class DrawSurfaceTest : public BlitTest {
 protected:
     using Draw = std::function<int(SurfaceImpl* src, std::uint32_t effect, std::uint32_t param)>;
 
-    // DrawSurface and DrawSurfaceStretched of the same 8 x 8 rectangle.
+    // DrawSurface, DrawSurfaceStretched and DrawSurfaceTransformed of one 8 x 8 rectangle.
     std::vector<std::pair<const char*, Draw>> Draws()
     {
         return {
@@ -31,6 +31,12 @@ protected:
             {"DrawSurfaceStretched",
              [this](SurfaceImpl* src, std::uint32_t effect, std::uint32_t param) {
                  return screen->DrawSurfaceStretched(src, 0, 0, 16, 16, 0, 0, 8, 8, 1, effect, param, 0);
+             }},
+            {"DrawSurfaceTransformed",
+             [this](SurfaceImpl* src, std::uint32_t effect, std::uint32_t param) {
+                 POINT hotspot{4, 4};
+                 return screen->DrawSurfaceTransformed(src, 20.0f, 20.0f, 2.0f, 2.0f, 0, 0, 8, 8, &hotspot, 30.0f, 1,
+                                                       effect, param, 0);
              }},
         };
     }
@@ -85,6 +91,8 @@ TEST_F(DrawSurfaceTest, WithoutADeviceNothingIsUploaded)
     SurfaceImpl* source = NewMemorySurface(8, 8, Uniform(0xFF0000FF));
     EXPECT_EQ(deviceless->DrawSurface(source, 0, 0, 0, 0, 8, 8, 0, 0, 0, 0), 0);
     EXPECT_EQ(deviceless->DrawSurfaceStretched(source, 0, 0, 8, 8, 0, 0, 8, 8, 0, 0, 0, 0), 0);
+    POINT hotspot{0, 0};
+    EXPECT_EQ(deviceless->DrawSurfaceTransformed(source, 0, 0, 1, 1, 0, 0, 8, 8, &hotspot, 0, 0, 0, 0, 0), 0);
     EXPECT_EQ(ZovsLockCount(source), 0);
 }
 
@@ -112,6 +120,8 @@ TEST_F(DrawSurfaceTest, RefusedUploadsAnswerZero)
             if (c.failCreation) FailTextureCreation();
             EXPECT_EQ(screen->DrawSurface(source, 0, 0, c.sx, c.sy, c.w, c.h, 0, 0, 0, 0), 0);
             EXPECT_EQ(screen->DrawSurfaceStretched(source, 0, 0, 32, 32, c.sx, c.sy, c.w, c.h, 1, 0, 0, 0), 0);
+            POINT hotspot{0, 0};
+            EXPECT_EQ(screen->DrawSurfaceTransformed(source, 0, 0, 1, 1, c.sx, c.sy, c.w, c.h, &hotspot, 0, 0, 0, 0, 0), 0);
             rig::ClearRules();
             EXPECT_EQ(screen->sceneTextures.Count(), 0);
         });
@@ -132,6 +142,11 @@ TEST_F(DrawSurfaceTest, TheTemporaryTextureIsHeldOnlyByTheScene)
         {"DrawSurface 0x10", [&] { return screen->DrawSurface(source, 0, 0, 0, 0, 8, 8, 0, 0, 0, 0x10); }},
         {"DrawSurfaceStretched 0x10",
          [&] { return screen->DrawSurfaceStretched(source, 0, 0, 16, 16, 0, 0, 8, 8, 1, 0, 0, 0x10); }},
+        {"DrawSurfaceTransformed 0x10",
+         [&] {
+             POINT hotspot{4, 4};
+             return screen->DrawSurfaceTransformed(source, 20, 20, 0.5f, 2, 0, 0, 8, 8, &hotspot, 90, 1, 0, 0, 0x10);
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -168,6 +183,26 @@ TEST_F(DrawSurfaceTest, ATransparentColourShowsWhatLiesUnder)
             EXPECT_TRUE(Near(pixels.At(30 + x, 10 + y), Checks(x, y), 0)) << x << ", " << y;
             EXPECT_TRUE(Near(pixels.At(50 + 2 * x, 10 + 2 * y), magenta ? 0xFF00FF00 : 0xFF0000FF, 0));
         }
+}
+
+// The hot spot counts from the uploaded rectangle's corner: (sx, sy) of the source.
+TEST_F(DrawSurfaceTest, TheTransformedHotSpotCountsFromTheUploadedRectangle)
+{
+    SurfaceImpl* source = NewMemorySurface(16, 16, Pattern);
+    POINT hotspot{2, 3};
+    POINT corner{0, 0};
+    Frame(0x000000, [&] {
+        EXPECT_EQ(screen->DrawSurfaceTransformed(source, 40, 30, 1, 1, 4, 6, 8, 8, &hotspot, 0, 0, 0, 0, 0), 1);
+        EXPECT_EQ(screen->DrawSurfaceTransformed(source, 100, 60, 2, 2, 0, 0, 8, 8, &corner, 0, 1, 0, 0, 0), 1);
+    });
+    const rig::Image pixels = BackBuffer();
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) {
+            EXPECT_TRUE(Near(pixels.At(38 + x, 27 + y), Pattern(4 + x, 6 + y), 0)) << x << ", " << y;
+            EXPECT_TRUE(Near(pixels.At(100 + 2 * x, 60 + 2 * y), Pattern(x, y), 0)) << x << ", " << y;
+        }
+    EXPECT_TRUE(Near(pixels.At(37, 27), 0xFF000000, 0));
+    EXPECT_TRUE(Near(pixels.At(46, 35), 0xFF000000, 0));
 }
 
 // DrawFlags pass on but for 0x10: smoothing, the copy and tiling.

@@ -18,12 +18,18 @@ TEST_F(TextureBlits, BlitAndBlitStretchedDrawOntoTheScreen)
     Frame(0x000000, [&] {
         EXPECT_EQ(surface->Blit(screen, 10, 10, 2, 2, 4, 4, 1, 0, 0, 0), 1);
         EXPECT_EQ(surface->BlitStretched(screen, 30, 10, 16, 16, 0, 0, 8, 8, 1, 0, 0, 0), 1);
+        POINT hotspot{1, 1};
+        EXPECT_EQ(surface->BlitTransformed(screen, 60.0f, 60.0f, 2.0f, 2.0f, 0, 0, 8, 8, &hotspot, 0.0f, 1, 0, 0, 0), 1);
     });
     const rig::Image pixels = BackBuffer();
     EXPECT_TRUE(Near(pixels.At(10, 10), Pattern(2, 2), 0));
     EXPECT_TRUE(Near(pixels.At(13, 13), Pattern(5, 5), 0));
     EXPECT_TRUE(Near(pixels.At(14, 14), 0xFF000000, 0));
     EXPECT_TRUE(Near(pixels.At(30 + 15, 10 + 15), Pattern(7, 7), 0));
+    EXPECT_TRUE(Near(pixels.At(58, 58), Pattern(0, 0), 0));
+    EXPECT_TRUE(Near(pixels.At(60, 60), Pattern(1, 1), 0));
+    EXPECT_TRUE(Near(pixels.At(58 + 15, 58 + 15), Pattern(7, 7), 0));
+    EXPECT_TRUE(Near(pixels.At(58 + 16, 58 + 16), 0xFF000000, 0));
 }
 
 // Clipped to the destination's clip rectangle; ink, transparency and flags play no part.
@@ -64,16 +70,19 @@ TEST_F(TextureBlits, WithoutTextureOrDrawingScreenNothingHappens)
     TextureSurfaceBase* bare = NewTextureSurface(false, 8, 8);
     ASSERT_NE(bare, nullptr);
     SurfaceImpl* memory = NewMemorySurface(8, 8, Uniform(0));
+    POINT hotspot{0, 0};
     Frame(0x000000, [&] {
         for (SurfaceImpl* dest : {static_cast<SurfaceImpl*>(screen), memory}) {
             EXPECT_EQ(bare->Blit(dest, 0, 0, 0, 0, 8, 8, 0, 1, 128, 0), 0);
             EXPECT_EQ(bare->Blit(dest, 0, 0, 0, 0, 8, 8, 0, 0, 0, 0), 0);
             EXPECT_EQ(bare->BlitStretched(dest, 0, 0, 8, 8, 0, 0, 8, 8, 0, 1, 128, 0), 0);
+            EXPECT_EQ(bare->BlitTransformed(dest, 0, 0, 1, 1, 0, 0, 8, 8, &hotspot, 0, 0, 1, 128, 0), 0);
         }
     });
     TextureSurfaceBase* surface = LoadedSurface(false, 8, 8, Pattern);
     ASSERT_NE(surface, nullptr);
     EXPECT_EQ(surface->BlitStretched(memory, 0, 0, 8, 8, 0, 0, 8, 8, 0, 0, 0, 0), 0);
+    EXPECT_EQ(surface->BlitTransformed(memory, 0, 0, 1, 1, 0, 0, 8, 8, &hotspot, 0, 0, 0, 0, 0), 0);
     EXPECT_EQ(ZovsLockCount(memory), 0);
 }
 
@@ -91,6 +100,8 @@ TEST_F(TextureBlits, TheEffectWordReachesTheDrawUnchanged)
             mark = rig::Now();
             EXPECT_EQ(surface->Blit(screen, 0, 0, 0, 0, 8, 8, 0, 1, param, 0), 1);
             EXPECT_EQ(surface->BlitStretched(screen, 0, 0, 8, 8, 0, 0, 8, 8, 0, 1, param, 0), 1);
+            POINT hotspot{0, 0};
+            EXPECT_EQ(surface->BlitTransformed(screen, 0, 0, 1, 1, 0, 0, 8, 8, &hotspot, 0, 0, 1, param, 0), 1);
             EXPECT_EQ(rig::CountCalls(rig::Api::Device, kCopyMethod, mark), 0) << param;
         }
     });
@@ -105,6 +116,8 @@ TEST_F(TextureBlits, ADrawingDestinationsBracketIsClosed)
     // A screen without device draws nothing; the blits answer its draw's 0.
     EXPECT_EQ(surface->Blit(deviceless, 0, 0, 0, 0, 8, 8, 0, 0, 0, 0), 0);
     EXPECT_EQ(surface->BlitStretched(deviceless, 0, 0, 8, 8, 0, 0, 8, 8, 0, 0, 0, 0), 0);
+    POINT hotspot{0, 0};
+    EXPECT_EQ(surface->BlitTransformed(deviceless, 0, 0, 1, 1, 0, 0, 8, 8, &hotspot, 0, 0, 0, 0, 0), 0);
 }
 
 // The image parameter of a record is a texture surface the host made and loaded: its
