@@ -21,3 +21,12 @@ int RenderTargetSurface::BlitStretched(SurfaceImpl* dest, int dx, int dy, int dw
     return texture_blits::BlitStretched(texture, dest, dx, dy, dw, dh, sx, sy, sw, sh, transparent, effect,
                                         param, flags);
 }
+
+int RenderTargetSurface::BlitTransformed(SurfaceImpl* dest, float x, float y, float scaleX,
+                                         float scaleY, int sx, int sy, int sw, int sh,
+                                         POINT* hotspot, float angle, int transparent,
+                                         unsigned effect, unsigned param, unsigned flags)
+{
+    return texture_blits::BlitTransformed(texture, dest, x, y, scaleX, scaleY, sx, sy, sw, sh, hotspot,
+                                          angle, transparent, effect, param, flags);
+}

@@ -63,6 +63,9 @@ public:
     int BlitStretched(SurfaceImpl* dest, int dx, int dy, int dw, int dh, int sx, int sy, int sw,
                       int sh, int transparent, unsigned effect, unsigned param,
                       unsigned flags) override;
+    int BlitTransformed(SurfaceImpl* dest, float x, float y, float scaleX, float scaleY, int sx,
+                        int sy, int sw, int sh, POINT* hotspot, float angle, int transparent,
+                        unsigned effect, unsigned param, unsigned flags) override;
 
     int ConstantOne87() override;
     int ConstantOne89() override;

@@ -111,13 +111,37 @@ TEST_F(Blits, SemiTransparencyRuleOnBlitAndBlitStretched)
     EXPECT_EQ(blits[1](1, 0), 0);
 }
 
+TEST_F(Blits, BlitTransformedHasNoSemiTransparencyRule)
+{
+    POINT hotspot{0, 0};
+    source->ReleaseTexture();
+    const rig::Mark mark = rig::Now();
+    EXPECT_EQ(source->BlitTransformed(screen, 0, 0, 1, 1, 0, 0, 16, 16, &hotspot, 0, 0, 1, 128, 0), 0);
+    EXPECT_EQ(source->BlitTransformed(screen, 0, 0, 1, 1, 0, 0, 16, 16, &hotspot, 0, 0, 1, 0, 0), 0);
+    EXPECT_EQ(rig::Describe(rig::AllCalls(mark)), "");
+}
+
+TEST_F(Blits, BlitTransformedTurnsTheTextureOntoTheScreen)
+{
+    POINT hotspot{0, 0};
+    const rig::Image image = DrawnFrame([&] {
+        EXPECT_EQ(source->BlitTransformed(screen, 50, 50, 2, 2, 8, 8, 8, 8, &hotspot, 180, 1, 0, 0, 0), 1);
+    });
+    // Scaled about the hot spot, the source rectangle's top-left corner, and turned half
+    // round about it: the image lands up and to the left of (50, 50).
+    EXPECT_EQ(image.At(42, 42) & 0xFFFFFF, 0x0000FFu);
+    EXPECT_EQ(image.At(58, 58) & 0xFFFFFF, 0x000000u);
+}
+
 TEST_F(Blits, BlitIntoAnotherRenderTargetSurfaceLeavesItsNestingAsItWas)
 {
     RenderTargetSurface* dest = NewTarget();
     ASSERT_NE(dest, nullptr);
+    POINT hotspot{0, 0};
     const std::function<int()> blits[] = {
         [&] { return source->Blit(dest, 0, 0, 8, 8, 8, 8, 1, 0, 0, 0); },
         [&] { return source->BlitStretched(dest, 0, 0, 8, 8, 8, 8, 8, 8, 1, 0, 0, 0); },
+        [&] { return source->BlitTransformed(dest, 0, 0, 1, 1, 8, 8, 8, 8, &hotspot, 0, 1, 0, 0, 0); },
     };
     for (int nesting : {0, 1}) {
         for (const auto& blit : blits) {
@@ -148,6 +172,8 @@ TEST_F(Blits, BlitOntoAMemorySurfaceReadsTheRenderTargetBack)
     EXPECT_EQ(MemoryPixel(memory, 1, 1), 0x000000u);
     EXPECT_EQ(MemoryPixel(memory, 14, 14), 0x000000u);
     EXPECT_EQ(source->BlitStretched(memory, 0, 0, 8, 8, 0, 0, 8, 8, 1, 0, 0, 0), 0);
+    POINT hotspot{0, 0};
+    EXPECT_EQ(source->BlitTransformed(memory, 0, 0, 1, 1, 0, 0, 8, 8, &hotspot, 0, 1, 0, 0, 0), 0);
 }
 
 TEST_F(Blits, WithoutATextureNothingIsDrawn)
