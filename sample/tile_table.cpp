@@ -31,6 +31,8 @@ constexpr Tile kTiles[] = {
     {"ink: shader record", DrawShaderRecordInk},
     {"DrawSurface, keyed", DrawMemorySurface},
     {"back buffer copied", DrawBackBufferCopy},
+    {"render target, turned", DrawRenderTargetTurned},
+    {"screen's render target", DrawThroughTheScreensRenderTarget},
 };
 
 }  // namespace

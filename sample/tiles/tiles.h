@@ -36,4 +36,8 @@ void DrawShaderRecordInk(const TileContext& context);
 void DrawMemorySurface(const TileContext& context);
 void DrawBackBufferCopy(const TileContext& context);
 
+// Render-target surfaces (render_target_tiles.cpp).
+void DrawRenderTargetTurned(const TileContext& context);
+void DrawThroughTheScreensRenderTarget(const TileContext& context);
+
 }  // namespace sheet
