@@ -4,6 +4,7 @@
 
 #include "host/records.h"
 #include "host/surface_impl.h"
+#include "sample/driver_report.h"
 #include "sample/sheet_labels.h"
 
 namespace sheet {
@@ -15,14 +16,6 @@ constexpr int kCell = kTileSize + kLabelHeight + kGap;
 int Rows()
 {
     return (static_cast<int>(Tiles().size()) + kColumns - 1) / kColumns;
-}
-
-void* DeviceOf(SurfaceImpl& screen)
-{
-    DriverInfo info{};
-    info.size = sizeof info;
-    screen.GetDriverInfo(&info);
-    return info.device;
 }
 
 }  // namespace
@@ -56,7 +49,7 @@ std::optional<rig::Image> PaintSheet(SurfaceImpl& screen, const rig::Plugin& plu
     }
     screen.EndRender();
 
-    std::optional<rig::Image> image = rig::ReadBackBuffer(DeviceOf(screen));
+    std::optional<rig::Image> image = rig::ReadBackBuffer(DriverInfoOf(screen).device);
     if (!image) return image;
     std::vector<Label> labels;
     for (std::size_t i = 0; i < tiles.size(); ++i) {

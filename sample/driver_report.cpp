@@ -7,11 +7,17 @@
 #include "host/records.h"
 #include "host/surface_impl.h"
 
-bool PrintDriverInfo(SurfaceImpl& screen)
+DriverInfo DriverInfoOf(SurfaceImpl& surface)
 {
     DriverInfo info{};
     info.size = sizeof info;
-    screen.GetDriverInfo(&info);
+    surface.GetDriverInfo(&info);
+    return info;
+}
+
+bool PrintDriverInfo(SurfaceImpl& screen)
+{
+    const DriverInfo info = DriverInfoOf(screen);
     const unsigned shader = info.pixelShaderVersion;
     std::printf("  Direct3D version   %u\n", info.direct3DVersion);
     std::printf("  Direct3D object    %p\n", info.direct3D);

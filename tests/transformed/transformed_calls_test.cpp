@@ -20,6 +20,15 @@ std::uint32_t Pattern(int x, int y)
     return Argb(0xFF, static_cast<std::uint32_t>(x * 4), static_cast<std::uint32_t>(y * 4), 0x40);
 }
 
+::testing::AssertionResult SameRect(const RECT& actual, const RECT& expected)
+{
+    if (actual.left == expected.left && actual.top == expected.top && actual.right == expected.right &&
+        actual.bottom == expected.bottom)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "{" << actual.left << ", " << actual.top << ", " << actual.right << ", "
+                                         << actual.bottom << "}";
+}
+
 class TransformedCalls : public DrawingTest {
 protected:
     // A texture the fast path can copy in both builds (the back buffer's format, default pool).
@@ -69,10 +78,7 @@ TEST_F(TransformedCalls, ThePlacementHandedToTheSprite)
         });
         ASSERT_EQ(sprites.draws.size() - before, 1u);
         const SpriteDraw& draw = sprites.draws.back();
-        EXPECT_EQ(draw.source.left, 8);
-        EXPECT_EQ(draw.source.top, 4);
-        EXPECT_EQ(draw.source.right, 40);
-        EXPECT_EQ(draw.source.bottom, 20);
+        EXPECT_TRUE(SameRect(draw.source, {8, 4, 40, 20}));
         const float hx = static_cast<float>(c.hotspot.x), hy = static_cast<float>(c.hotspot.y);
         const float turn = api::ReducedTurn(c.degrees);
 #if ZOV_D3D_VERSION == 9
@@ -187,7 +193,9 @@ TEST_F(TransformedCalls, UnturnedPlainDrawsAreCopied)
         EXPECT_EQ(LogSprites().draws.size() - draws, c.copied ? 0u : 1u);
         if (!c.copied) continue;
         EXPECT_TRUE(CachedStateCalls(mark).empty());
-        if (!kDirect3D8) EXPECT_EQ(copies[0][4], static_cast<std::uint32_t>(c.filter));
+        if (!kDirect3D8) {
+            EXPECT_EQ(copies[0][4], static_cast<std::uint32_t>(c.filter));
+        }
         // Unscaled: left trunc(17.7) = 17, top trunc(8.6) = 8. Scaled by 1.5: left
         // trunc(16.2) = 16, top trunc(7.6) = 7, size trunc(48) = 48.
         const int left = c.scale == 1 ? 17 : 16, top = c.scale == 1 ? 8 : 7, size = c.scale == 1 ? 32 : 48;
@@ -300,23 +308,14 @@ TEST_F(TransformedCalls, TheShaderPathCapturesTheUnturnedBox)
     ASSERT_EQ(sprites.draws.size(), 3u);
     const SpriteDraw& capture = sprites.draws[0];
     EXPECT_EQ(capture.texture, rig::Real(target));
-    EXPECT_EQ(capture.source.left, 36);
-    EXPECT_EQ(capture.source.top, 23);
-    EXPECT_EQ(capture.source.right, 60);
-    EXPECT_EQ(capture.source.bottom, 38);
+    EXPECT_TRUE(SameRect(capture.source, {36, 23, 60, 38}));
     const SpriteDraw& tint = sprites.draws[1];
     EXPECT_EQ(tint.texture, rig::Real(texture));
-    EXPECT_EQ(tint.source.left, 16);
-    EXPECT_EQ(tint.source.top, 8);
-    EXPECT_EQ(tint.source.right, 32);
-    EXPECT_EQ(tint.source.bottom, 18);
+    EXPECT_TRUE(SameRect(tint.source, {16, 8, 32, 18}));
     EXPECT_EQ(tint.colour, 0x80FFFFFFu);
     const SpriteDraw& pass = sprites.draws[2];
     EXPECT_NE(pass.texture, rig::Real(texture));
-    EXPECT_EQ(pass.source.left, 0);
-    EXPECT_EQ(pass.source.top, 0);
-    EXPECT_EQ(pass.source.right, 16);
-    EXPECT_EQ(pass.source.bottom, 10);
+    EXPECT_TRUE(SameRect(pass.source, {0, 0, 16, 10}));
     EXPECT_EQ(pass.colour, 0xFFFFFFFFu);
 #if ZOV_D3D_VERSION == 8
     EXPECT_EQ(pass.rotation, api::ReducedTurn(90));
