@@ -8,6 +8,7 @@
 
 #include "rig/call_record.h"
 #include "rig/interface_tables.h"
+#include "rig/rig_lock.h"
 #include "rig/rules.h"
 #include "rig/thunks.h"
 
@@ -89,6 +90,8 @@ private:
     std::uint32_t CallBottom()
     {
         realCalled_ = true;
+        std::unique_lock<std::recursive_mutex> releasing;
+        if (proxy_ != nullptr && method_.slot == kRelease) releasing = std::unique_lock(ReleaseLock());
         std::uint32_t result =
             CallRaw(realFunction_, words_.data(), first_ + method_.argWords, method_.returns == Returns::Float);
         if (proxy_ != nullptr) CountReferences(result);

@@ -39,6 +39,7 @@ Proxy* FindLocked(const void* object)
 void* HandOut(Api api, void* real)
 {
     if (real == nullptr) return nullptr;
+    std::lock_guard releasing(ReleaseLock());
     std::lock_guard guard(RigLock());
     auto& registry = TheRegistry();
     if (FindLocked(real) != nullptr) return real;  // a proxy handed back through a rule

@@ -14,4 +14,14 @@ inline std::mutex& RigLock()
     return lock;
 }
 
+// Held from the real call of a Release until its count is noted, and by every hand-out:
+// an address that a Release on one thread frees and a creation on another thread gets
+// back is then handed out as a new object, never as the proxy being released. Taken
+// before RigLock; recursive, for hand-outs within a Release on the same thread.
+inline std::recursive_mutex& ReleaseLock()
+{
+    static std::recursive_mutex& lock = *new std::recursive_mutex;
+    return lock;
+}
+
 }  // namespace rig
