@@ -5,6 +5,7 @@
 #include "driver/module/module_state.h"
 #include "driver/screen/screen_surface.h"
 #include "driver/textures/render_target_surface.h"
+#include "driver/textures/texture_surface_base.h"
 #include "rig/rig.h"
 #include "tests/threads/screen_workload.h"
 
@@ -15,13 +16,12 @@ TEST(ScreensOnThreads, TheRegistryEndsWithNoScreenListedAndNoneCurrent)
 {
     rig::InterposeModule(GetModuleHandleA(nullptr), rig::kDirect3DImports | rig::kD3DXImports | rig::kWindowsImports);
     rig::EnableWineCorrections(rig::RunningOnWine());
-    auto* screenPrototype = new ScreenSurface;
-    screenPrototype->SetDefaultDepth(32);
-    auto* targetPrototype = new RenderTargetSurface;
-    targetPrototype->SetDefaultDepth(32);
+    const Prototypes prototypes{new ScreenSurface, new RenderTargetSurface, new TextureSurface,
+                                new ManagedTextureSurface};
+    for (SurfaceImpl* prototype : {prototypes.screen, prototypes.target, prototypes.texture, prototypes.managed})
+        prototype->SetDefaultDepth(32);
 
-    const std::vector<ThreadReport> reports =
-        RunScreensOnThreads({screenPrototype, targetPrototype}, kThreads, Rounds(4));
+    const std::vector<ThreadReport> reports = RunScreensOnThreads(prototypes, kThreads, Rounds(4));
     EXPECT_EQ(Problems(reports), "");
     EXPECT_EQ(module::screenTable.Count(), 0);
     EXPECT_EQ(module::screenTable.Array().items, nullptr);
@@ -35,8 +35,8 @@ TEST(ScreensOnThreads, TheRegistryEndsWithNoScreenListedAndNoneCurrent)
         EXPECT_EQ(static_cast<void*>(entry->direct3D), report.direct3D);
         EXPECT_EQ(entry->currentScreen, nullptr);
     }
-    targetPrototype->Destroy();
-    screenPrototype->Destroy();
+    for (SurfaceImpl* prototype : {prototypes.managed, prototypes.texture, prototypes.target, prototypes.screen})
+        prototype->Destroy();
     EXPECT_EQ(AliveBesidesDirect3D(reports), "");
 }
 

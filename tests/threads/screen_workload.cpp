@@ -2,11 +2,14 @@
 
 #include <barrier>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <set>
+#include <span>
 #include <thread>
 
 #include "host/records.h"
+#include "host/standin/standin_api.h"
 #include "host/surface_impl.h"
 #include "rig/rig.h"
 
@@ -21,6 +24,13 @@ std::uint32_t ReadBackRgb(COLORREF colour)
 {
     return (colour & 0xFF) << 16 | (colour & 0xFF00) | (colour >> 16 & 0xFF);
 }
+
+// Where the blits land: below the fill and the gradient, off the background's probe.
+constexpr int kBlitY = 40;
+constexpr int kTargetX = 8;
+constexpr int kTextureX[] = {56, 76};
+constexpr int kPictureWidth = 16;
+constexpr int kPictureHeight = 8;
 
 DriverInfo InfoOf(SurfaceImpl* surface)
 {
@@ -72,7 +82,13 @@ public:
         drawer->MakeCurrent();
         ExpectCurrentDevice(device, "after MakeCurrent");
 
-        for (int frame = 0; frame < 2; ++frame) DrawFrame(drawer, device);
+        SurfaceImpl* picture = MemoryPicture();
+        SurfaceImpl* textures[] = {LoadedTexture(prototypes_.texture, picture),
+                                   LoadedTexture(prototypes_.managed, picture)};
+        for (int frame = 0; frame < 2; ++frame) DrawFrame(drawer, device, textures);
+        for (SurfaceImpl* texture : textures)
+            if (texture != nullptr) texture->Destroy();
+        if (picture != nullptr) picture->Destroy();
 
         if (second != nullptr && round % 4 == 1) {
             first->Destroy();
@@ -87,11 +103,36 @@ public:
     }
 
 private:
-    void DrawFrame(SurfaceImpl* screen, void* device)
+    // A host memory surface of the thread's picture colour.
+    SurfaceImpl* MemoryPicture()
+    {
+        SurfaceImpl* picture = ZovsCreateMemorySurface(kPictureWidth, kPictureHeight, 32, 0);
+        if (!Check(picture != nullptr, "no memory surface")) return nullptr;
+        const std::uint32_t bgrx = ReadBackRgb(PictureColour());
+        for (int y = 0; y < kPictureHeight; ++y)
+            for (int x = 0; x < kPictureWidth; ++x) std::memcpy(ZovsSurfaceRow(picture, y) + x * 4, &bgrx, 4);
+        return picture;
+    }
+
+    SurfaceImpl* LoadedTexture(SurfaceImpl* prototype, SurfaceImpl* picture)
+    {
+        SurfaceImpl* texture = prototype->CreateInstance(kPictureWidth, kPictureHeight);
+        if (!Check(texture != nullptr, "texture CreateInstance answered null")) return nullptr;
+        Check(picture != nullptr && texture->LoadFromSurface(picture) == 1, "LoadFromSurface failed");
+        return texture;
+    }
+
+    COLORREF PictureColour() const { return ~colour_ & 0x00FFFFFF; }
+
+    void DrawFrame(SurfaceImpl* screen, void* device, std::span<SurfaceImpl* const> textures)
     {
         Check(screen->BeginRender(1, 0) == 1, "BeginRender failed");
-        DrawTarget();
-        Check(screen->FillRect(0, 0, kWidth / 2, kHeight, colour_) == 1, "FillRect failed");
+        Check(screen->FillRect(0, 0, kWidth / 2, kHeight / 2, colour_) == 1, "FillRect failed");
+        DrawTarget(screen);
+        for (std::size_t i = 0; i < textures.size(); ++i)
+            Check(textures[i] != nullptr && textures[i]->Blit(screen, kTextureX[i], kBlitY, 0, 0, kPictureWidth,
+                                                              kPictureHeight, 0, 0, 0, 0) == 1,
+                  "texture Blit failed");
         COLORREF corners[4] = {colour_, 0x00FFFFFF, 0, colour_};
         Check(screen->FillGradient(kWidth / 2, 0, kWidth / 2, kHeight / 2, corners, 0) == 1, "FillGradient failed");
         Check(screen->DrawLine(kWidth / 2, kHeight - 4, kWidth - 1, kHeight - 4, 0, 0x00FFFFFF) == 1,
@@ -100,22 +141,31 @@ private:
         const std::optional<rig::Image> image = rig::ReadBackBuffer(device);
         if (Check(image.has_value(), "no read-back")) {
             Check((image->At(4, 4) & 0xFFFFFF) == ReadBackRgb(colour_), "the fill is not this thread's colour");
+            Check((image->At(kTargetX + 1, kBlitY + 1) & 0xFFFFFF) == 0xFFFFFF, "the render target's fill is not drawn");
+            Check((image->At(kTargetX + 20, kBlitY + 12) & 0xFFFFFF) == ReadBackRgb(colour_),
+                  "the render target's clear is not this thread's colour");
+            for (const int x : kTextureX)
+                Check((image->At(x + 2, kBlitY + 2) & 0xFFFFFF) == ReadBackRgb(PictureColour()),
+                      "a texture is not this thread's picture");
             Check((image->At(kWidth - 4, kHeight / 2 + 4) & 0xFFFFFF) == 0, "the clear did not reach the back buffer");
         }
         Check(screen->PresentFrame() == 0, "PresentFrame answered a lost device");
     }
 
-    // A render-target surface made, rendered into and destroyed inside the screen's scene.
-    void DrawTarget()
+    // A render-target surface made, rendered into, blitted and destroyed inside the
+    // screen's scene.
+    void DrawTarget(SurfaceImpl* screen)
     {
         SurfaceImpl* target = prototypes_.target->CreateInstance(32, 16);
         if (!Check(target != nullptr, "render-target CreateInstance answered null")) return;
         Check(InfoOf(target).texture != nullptr, "the render target has no texture");
-        Check(target->BeginRender(1, colour_) == 1, "render-target BeginRender failed");
+        // The clear colour's high byte is the texture's alpha: opaque, so the blit shows it.
+        Check(target->BeginRender(1, colour_ | 0xFF000000) == 1, "render-target BeginRender failed");
         Check(target->FillRect(0, 0, 8, 8, 0x00FFFFFF) == 1, "render-target FillRect failed");
         COLORREF corners[4] = {colour_, 0, colour_, 0};
-        Check(target->FillGradient(8, 0, 24, 16, corners, 0) == 1, "render-target FillGradient failed");
+        Check(target->FillGradient(8, 0, 24, 8, corners, 0) == 1, "render-target FillGradient failed");
         target->EndRender();
+        Check(target->Blit(screen, kTargetX, kBlitY, 0, 0, 32, 16, 0, 0, 0, 0) == 1, "render-target Blit failed");
         target->Destroy();
     }
 

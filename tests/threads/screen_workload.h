@@ -1,6 +1,6 @@
 // Screens on several threads at once, each thread with its own window: screens made,
-// attached, made current, drawn into (fills, gradients, lines, render-target surfaces),
-// presented and destroyed, round after round. What each thread saw is reported back to
+// attached, made current, drawn into (fills, gradients, lines, blits of render-target
+// and texture surfaces made in the round), presented and destroyed, round after round. What each thread saw is reported back to
 // the main thread, which makes the test's assertions.
 #pragma once
 
@@ -16,8 +16,10 @@ inline constexpr int kWidth = 96;
 inline constexpr int kHeight = 64;
 
 struct Prototypes {
-    SurfaceImpl* screen;  // surface type 4
-    SurfaceImpl* target;  // surface type 5: its driver info tells the thread's current screen
+    SurfaceImpl* screen;   // surface type 4
+    SurfaceImpl* target;   // surface type 5: its driver info tells the thread's current screen
+    SurfaceImpl* texture;  // surface type 6
+    SurfaceImpl* managed;  // surface type 7
 };
 
 struct ThreadReport {
