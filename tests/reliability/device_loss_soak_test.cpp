@@ -1,0 +1,194 @@
+// Lost -> reset -> redraw, over and over, with every kind of resource alive: the loss
+// injected (Present and TestCooperativeLevel answering as a lost device does) and real
+// (a full-screen device deactivated and activated again). After every cycle the frame's
+// pixels, the answers and the references are those of the first frame.
+//
+// ZOV_SOAK_CYCLES sets the number of cycles of each kind (CI runs a few tens); from 100
+// up the private bytes are printed per cycle, beside those of a bare device.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "tests/reliability/host_world.h"
+
+namespace reliability {
+namespace {
+
+int Cycles()
+{
+    const char* text = std::getenv("ZOV_SOAK_CYCLES");
+    const int cycles = text != nullptr ? std::atoi(text) : 0;
+    return cycles > 0 ? cycles : 20;
+}
+
+bool Long()
+{
+    return Cycles() >= 100;
+}
+
+// Growth of private bytes, printed per cycle and summed up at the end.
+class MemoryLog {
+public:
+    explicit MemoryLog(const char* kind) : kind_(kind), start_(PrivateBytes()), last_(start_) {}
+    void Cycle(int cycle)
+    {
+        const std::size_t now = PrivateBytes();
+        if (Long())
+            std::printf("%s cycle %d: %zu private bytes (%+ld)\n", kind_, cycle, now,
+                        static_cast<long>(now) - static_cast<long>(last_));
+        last_ = now;
+        ++cycles_;
+    }
+    ~MemoryLog()
+    {
+        if (!Long() || cycles_ == 0) return;
+        const long growth = static_cast<long>(last_) - static_cast<long>(start_);
+        std::printf("%s: %d cycles, %+ld bytes in all, %+.1f bytes per cycle\n", kind_, cycles_, growth,
+                    static_cast<double>(growth) / cycles_);
+    }
+
+private:
+    const char* kind_;
+    std::size_t start_;
+    std::size_t last_;
+    int cycles_ = 0;
+};
+
+class DeviceLossSoak : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        InterposeOnce();
+        rig::ClearRules();
+        ASSERT_TRUE(world.Build());
+    }
+
+    void TearDown() override
+    {
+        rig::ClearRules();
+        world.ReleaseEverything();
+        ZovsClearFaults();
+        EXPECT_EQ(AliveBesidesDirect3D(), "");
+    }
+
+    static std::string AliveBesidesDirect3D()
+    {
+        std::string alive;
+        for (const rig::Tracked& object : rig::TrackedObjects()) {
+            if (object.api == rig::Api::Direct3D && !object.overReleased) continue;
+            if (object.references > 0 || object.overReleased || object.usedAfterRelease)
+                alive += std::string(rig::ApiName(object.api)) + " " + std::to_string(object.references) + "\n";
+        }
+        return alive;
+    }
+
+    // The first frame: its pixels by the rules, then the pixels and references every
+    // later frame must give again.
+    void TakeBaseline()
+    {
+        const std::optional<rig::Image> image = world.DrawFrame();
+        ASSERT_TRUE(image.has_value());
+        ASSERT_EQ(world.CheckFrame(*image), "");
+        baseline = *image;
+        ASSERT_EQ(world.screen->PresentFrame(), 0);
+        references = CountReferences(world.screen->device);
+    }
+
+    // What every cycle ends with: a frame as the first, presented, nothing more held.
+    void RedrawAsTheFirstFrame(int cycle)
+    {
+        SCOPED_TRACE(cycle);
+        EXPECT_FALSE(world.screen->deviceLost);
+        EXPECT_NE(world.screen->sprite, nullptr);
+        const std::optional<rig::Image> image = world.DrawFrame();
+        ASSERT_TRUE(image.has_value());
+        EXPECT_EQ(world.CheckFrame(*image), "");
+        EXPECT_TRUE(image->pixels == baseline.pixels) << "the frame differs from the first";
+        EXPECT_EQ(world.screen->PresentFrame(), 0);
+        EXPECT_EQ(Describe(CountReferences(world.screen->device)), Describe(references));
+    }
+
+    // The device resources are let go before the reset, the host's callback first.
+    void ExpectReleasedForTheReset(int callbacksBefore)
+    {
+        EXPECT_EQ(world.lostCallbackCalls, callbacksBefore + 1);
+        EXPECT_EQ(world.plain, nullptr);
+        EXPECT_EQ(world.target, nullptr);
+        EXPECT_EQ(world.screen->grayscaleEffect, nullptr);
+        EXPECT_EQ(world.screen->invertEffect, nullptr);
+        EXPECT_EQ(world.screen->effects.Count(), 0);
+        EXPECT_EQ(world.shaderRecord->compiled, nullptr);
+        EXPECT_EQ(world.colourRecord->compiled, nullptr);
+    }
+
+    HostWorld world;
+    rig::Image baseline;
+    ReferenceCounts references;
+};
+
+TEST_F(DeviceLossSoak, InjectedLossIsRecoveredEveryCycle)
+{
+    TakeBaseline();
+    MemoryLog memory("injected loss");
+    for (int cycle = 0; cycle < Cycles() && !HasFatalFailure(); ++cycle) {
+        rig::Fail(rig::Api::Device, "Present", D3DERR_DEVICELOST, {0, 1});
+        rig::Answer(rig::Api::Device, "TestCooperativeLevel", D3DERR_DEVICENOTRESET, {0, 1});
+        const int callbacks = world.lostCallbackCalls;
+        ASSERT_EQ(world.screen->PresentFrame(), 1) << cycle;
+        ExpectReleasedForTheReset(callbacks);
+        rig::ClearRules();
+        RedrawAsTheFirstFrame(cycle);
+        memory.Cycle(cycle);
+    }
+}
+
+// A full-screen device at the display's size, lost when its application is deactivated.
+class RealLoss : public DeviceLossSoak {
+protected:
+    void SetUp() override
+    {
+        DeviceLossSoak::SetUp();
+        world.screen->fullScreen = true;
+        world.screen->fullScreenWidth = GetSystemMetrics(SM_CXSCREEN);
+        world.screen->fullScreenHeight = GetSystemMetrics(SM_CYSCREEN);
+        ASSERT_EQ(world.screen->ResetDevice(), 1);
+    }
+    void TearDown() override
+    {
+        world.screen->fullScreen = false;
+        EXPECT_EQ(world.screen->ResetDevice(), 1);
+        DeviceLossSoak::TearDown();
+    }
+    // Deactivated, the full-screen window is minimised; the user coming back restores it.
+    void Activate(bool active)
+    {
+        if (active) ShowWindow(world.window.handle(), SW_RESTORE);
+        SendMessageA(world.window.handle(), WM_ACTIVATEAPP, active ? TRUE : FALSE, 0);
+        rig::PumpMessages();
+    }
+};
+
+TEST_F(RealLoss, DeactivatedFullScreenIsRecoveredEveryCycle)
+{
+    TakeBaseline();
+    MemoryLog memory("real loss");
+    for (int cycle = 0; cycle < Cycles() && !HasFatalFailure(); ++cycle) {
+        SCOPED_TRACE(cycle);
+        Activate(false);
+        // Lost and not yet ready: nothing is reset, and a frame drawn meanwhile harms nothing.
+        const int callbacks = world.lostCallbackCalls;
+        EXPECT_EQ(world.screen->PresentFrame(), 0);
+        EXPECT_EQ(world.lostCallbackCalls, callbacks);
+        EXPECT_EQ(world.Run(FrameSteps()), "");
+        EXPECT_EQ(world.screen->PresentFrame(), 0);
+        Activate(true);
+        ASSERT_EQ(world.screen->PresentFrame(), 1);
+        ExpectReleasedForTheReset(callbacks);
+        RedrawAsTheFirstFrame(cycle);
+        memory.Cycle(cycle);
+    }
+}
+
+}  // namespace
+}  // namespace reliability
