@@ -63,6 +63,11 @@ int MethodSlot(Api api, const char* method)
     return RequireMethod(api, method);
 }
 
+bool ReturnsHResult(Api api, const char* method)
+{
+    return MethodAt(api, RequireMethod(api, method)).returns == Returns::HResult;
+}
+
 const MethodInfo& MethodAt(Api api, int index)
 {
     return MethodsOf(api)[index];

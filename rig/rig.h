@@ -54,6 +54,8 @@ enum class Api { Function, Direct3D, Device, Texture, Surface, Sprite, Font, Eff
 const char* ApiName(Api api);  // "Function", "Direct3D", "Device", ...
 // The method-table slot of an interface's method (aborts for an unknown name).
 int MethodSlot(Api api, const char* method);
+// Whether that method or function answers an HRESULT.
+bool ReturnsHResult(Api api, const char* method);
 
 // ---- Loading -------------------------------------------------------------------------
 
@@ -268,8 +270,10 @@ bool IsProxy(const void* object);
 
 bool RunningOnWine();  // ntdll exports wine_get_version
 bool WineCorrectionsActive();
-// Sprite Begin with D3DXSPRITE_DONOTMODIFY_RENDERSTATE keeps the states it found; Clear
-// after a failed Reset does nothing until a Reset succeeds. Installed by Plugin on Wine.
+// Sprite Begin with D3DXSPRITE_DONOTMODIFY_RENDERSTATE keeps the states it found; a device
+// whose Reset failed answers as a lost device until a Reset succeeds (Present
+// D3DERR_DEVICELOST, TestCooperativeLevel D3DERR_DEVICENOTRESET, nothing handed out,
+// everything else ignored). Installed by Plugin on Wine.
 void EnableWineCorrections(bool on);
 // A correction layer below the tests' overrides, kept across Reset and ClearRules but
 // dropped by EnableWineCorrections, which installs the built-in ones (wine_corrections.cpp

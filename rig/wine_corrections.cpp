@@ -38,7 +38,7 @@ void EnableWineCorrections(bool on)
     InstallSpriteBeginCorrection();
     effect9::InstallEffectCorrection();
 #endif
-    InstallClearAfterFailedResetCorrection();
+    InstallDeviceAfterFailedResetCorrection();
 }
 
 }  // namespace rig

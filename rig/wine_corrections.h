@@ -7,6 +7,6 @@
 namespace rig::inline RIG_VERSION_NAMESPACE {
 
 void InstallSpriteBeginCorrection();  // Direct3D 9 only: the Direct3D 8 sprite is our own
-void InstallClearAfterFailedResetCorrection();
+void InstallDeviceAfterFailedResetCorrection();
 
 }  // namespace rig

@@ -14,6 +14,7 @@ struct FaultPlan {
 
 std::mutex guard;
 FaultPlan plans[kFaultCount];
+int callCounts[kFaultCount] = {};
 std::vector<std::string> events;
 
 }  // namespace
@@ -23,6 +24,7 @@ namespace standin {
 bool ShouldFail(ZovsFault fault)
 {
     std::lock_guard lock(guard);
+    ++callCounts[fault];
     FaultPlan& plan = plans[fault];
     if (plan.count == 0) return false;
     if (plan.skip > 0) {
@@ -52,6 +54,13 @@ ZOVS2_API void ZovsClearFaults()
 {
     std::lock_guard lock(guard);
     for (FaultPlan& plan : plans) plan = {};
+}
+
+ZOVS2_API int ZovsFaultCallCount(ZovsFault fault)
+{
+    if (fault < 0 || fault >= kFaultCount) return 0;
+    std::lock_guard lock(guard);
+    return callCounts[fault];
 }
 
 ZOVS2_API int ZovsEventCount()

@@ -24,6 +24,9 @@ inline constexpr int kMemorySurfaceKind = 1;
 // After `skip` more good calls, the next `count` calls of that host function fail.
 ZOVS2_API void ZovsFailCalls(ZovsFault fault, int skip, int count);
 ZOVS2_API void ZovsClearFaults();
+// How many calls of that host function could have been failed so far (every call since
+// the program started).
+ZOVS2_API int ZovsFaultCallCount(ZovsFault fault);
 
 // Calls whose order matters (holder destruction, array release, ...), as short texts.
 ZOVS2_API int ZovsEventCount();

@@ -49,14 +49,22 @@ bool OneOrZero(int answer)
     return answer == 0 || answer == 1;
 }
 
+// An effect library's result: success or a failure code.
+bool ResultCode(int answer)
+{
+    return answer <= 0;
+}
+
 std::function<bool(int)> Exactly(int expected)
 {
     return [expected](int answer) { return answer == expected; };
 }
 
+// As a texture surface's blit draws: nothing without a texture.
 int Draw(HostWorld& world, POINT at, api::Texture* texture, int transparent, std::uint32_t ink,
          std::uint32_t param, std::uint32_t flags = 0)
 {
+    if (texture == nullptr) return 0;
     return world.screen->DrawTexture(at.x, at.y, kPicture, kPicture, texture, 0, 0, kPicture, kPicture,
                                      transparent, ink, param, flags);
 }
@@ -81,7 +89,8 @@ int DrawIntoTarget(HostWorld& world)
     level->Release();
     world.screen->PushRenderTarget(world.target);
     const int answer = world.screen->FillRect(0, 0, kPicture, kPicture, ColourRefOf(kFillRgb)) &
-                       world.screen->DrawTexture(8, 8, 16, 16, world.managed, 0, 0, 16, 16, 0, 0, 0, 0x10);
+                       (world.managed != nullptr &&
+                        world.screen->DrawTexture(8, 8, 16, 16, world.managed, 0, 0, 16, 16, 0, 0, 0, 0x10) == 1);
     world.screen->EndSpriteBatch();
     api::SetRenderTarget(device, saved);
     saved->Release();
@@ -156,8 +165,8 @@ const std::vector<Step>& ScenarioSteps()
                  return w.screen->TestCompileEffect(w.shaderRecord, messages, sizeof messages);
              },
              OneOrZero},
-            {"SetEffectParameter", [](HostWorld& w) { return w.screen->SetEffectParameter(w.shaderRecord, 0); },
-             OneOrZero},
+            {"SetEffectParameter before compiling",
+             [](HostWorld& w) { return w.screen->SetEffectParameter(w.shaderRecord, 0); }, ResultCode},
             {"FillRect outside a scene", [](HostWorld& w) { return w.screen->FillRect(0, 0, 8, 8, 0); },
              OneOrZero},
         };
@@ -165,16 +174,20 @@ const std::vector<Step>& ScenarioSteps()
         const std::vector<Step> after = {
             {"read back the managed texture",
              [](HostWorld& w) {
+                 if (w.managed == nullptr || w.readback == nullptr) return 0;
                  return CopyTextureToMemorySurface(w.readback, 0, 0, w.managed, kPicture, kPicture, 0, 0, kPicture,
                                                    kPicture, 0);
              },
              OneOrZero},
             {"read back the render target",
              [](HostWorld& w) {
+                 if (w.target == nullptr || w.readback == nullptr) return 0;
                  return CopyTextureToMemorySurface(w.readback, 0, 0, w.target, kPicture, kPicture, 0, 0, kPicture,
                                                    kPicture, 1);
              },
              OneOrZero},
+            {"SetEffectParameter", [](HostWorld& w) { return w.screen->SetEffectParameter(w.shaderRecord, 1); },
+             ResultCode},
             {"PresentFrame", [](HostWorld& w) { return w.screen->PresentFrame(); }, OneOrZero},
             {"ResetIfWindowResized", [](HostWorld& w) { return w.screen->ResetIfWindowResized(), 0; }, AnyAnswer},
             {"ResetDevice", [](HostWorld& w) { return w.screen->ResetDevice(); }, OneOrZero},
@@ -212,7 +225,10 @@ int HostWorld::AttachWindow()
 {
     if (screen == nullptr) return 0;
     const int answer = screen->AttachWindow(window.handle());
-    screen->AddDeviceLostCallback(&HostWorld::DeviceLost, static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(this)), 0);
+    // Registered once, whatever happened to an earlier registration.
+    const auto self = static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(this));
+    screen->RemoveDeviceLostCallback(nullptr, self, 0);
+    screen->AddDeviceLostCallback(&HostWorld::DeviceLost, self, 0);
     return answer;
 }
 
@@ -227,13 +243,13 @@ int HostWorld::MakeResources()
 {
     if (picture == nullptr) {
         picture = ZovsCreateMemorySurface(kPicture, kPicture, 32, 0);
-        readback = ZovsCreateMemorySurface(kPicture, kPicture, 32, 0);
-        if (picture == nullptr || readback == nullptr) return 0;
+        if (picture == nullptr) return 0;
         for (int y = 0; y < kPicture; ++y) {
             auto* row = reinterpret_cast<std::uint32_t*>(ZovsSurfaceRow(picture, y));
             for (int x = 0; x < kPicture; ++x) row[x] = PicturePixel(x, y);
         }
     }
+    if (readback == nullptr) readback = ZovsCreateMemorySurface(kPicture, kPicture, 32, 0);
     if (managed == nullptr) managed = CreateTextureFromSurface(picture, 0, 0, kPicture, kPicture, 1, 1);
     if (imageSurface == nullptr) imageSurface = new TextureSurface;
     imageSurface->texture = managed;
@@ -251,7 +267,7 @@ int HostWorld::MakeResources()
         colourRecord = ZovsCreateEffectRecord(drawing_test::kCopyEffect);
         colourRecord->colour = 0xC0FFFFFF;
     }
-    return RemakeLostResources() == 1 && managed != nullptr ? 1 : 0;
+    return RemakeLostResources() == 1 && managed != nullptr && readback != nullptr ? 1 : 0;
 }
 
 int HostWorld::RemakeLostResources()
@@ -383,6 +399,7 @@ std::string Describe(const ReferenceCounts& counts)
     return text;
 }
 
+// This Wine leaves PrivateUsage 0; its PagefileUsage is the same commit charge.
 std::size_t PrivateBytes()
 {
     PROCESS_MEMORY_COUNTERS_EX counters{};
@@ -390,7 +407,7 @@ std::size_t PrivateBytes()
     if (!GetProcessMemoryInfo(GetCurrentProcess(), reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&counters),
                               sizeof counters))
         return 0;
-    return counters.PrivateUsage;
+    return counters.PrivateUsage != 0 ? counters.PrivateUsage : counters.PagefileUsage;
 }
 
 }  // namespace reliability

@@ -73,6 +73,9 @@ public:
     int MakeResources();  // the host's pictures and textures, the effect record
     int RemakeLostResources();  // what the device-lost callback let go
     void ReleaseEverything();   // every host resource and the screen
+    // What the device-lost callback lets go, let go by the host itself: registering the
+    // callback may have failed without a word.
+    void ReleaseDefaultPool();
 
     // Host memory surfaces whose pixels are still locked.
     int LockedSurfaces() const;
@@ -92,7 +95,6 @@ public:
 
 private:
     static void DeviceLost(std::uint32_t world, std::uint32_t);
-    void ReleaseDefaultPool();
 };
 
 // References the plug-in holds on what it made, by interface, Direct3D objects left out

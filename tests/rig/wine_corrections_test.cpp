@@ -45,6 +45,43 @@ TEST_F(WineCorrections, ClearAfterAFailedResetDoesNothingUntilAResetSucceeds)
     EXPECT_TRUE(rig::Calls(Api::Device, "Clear", recovered).at(0).realCalled);
 }
 
+// Until a Reset succeeds the device answers as a lost device on Windows does, and
+// nothing but Reset and reference counting reaches this Wine's half torn-down device.
+TEST_F(WineCorrections, ADeviceWhoseResetFailedAnswersAsALostDevice)
+{
+    rig_test::Texture* texture = nullptr;
+#if ZOV_D3D_VERSION == 9
+    ASSERT_EQ(device_->CreateTexture(16, 16, 1, D3DUSAGE_RENDERTARGET, D3DFMT_A8R8G8B8, D3DPOOL_DEFAULT, &texture,
+                                     nullptr),
+              D3D_OK);
+#else
+    ASSERT_EQ(device_->CreateTexture(16, 16, 1, D3DUSAGE_RENDERTARGET, D3DFMT_A8R8G8B8, D3DPOOL_DEFAULT, &texture),
+              D3D_OK);
+#endif
+    D3DPRESENT_PARAMETERS parameters = parameters_;
+    ASSERT_NE(device_->Reset(&parameters), D3D_OK);
+    const rig::Mark failed = rig::Now();
+    EXPECT_EQ(device_->TestCooperativeLevel(), D3DERR_DEVICENOTRESET);
+    EXPECT_EQ(device_->Present(nullptr, nullptr, nullptr, nullptr), D3DERR_DEVICELOST);
+    rig_test::Surface* target = reinterpret_cast<rig_test::Surface*>(1);
+#if ZOV_D3D_VERSION == 9
+    EXPECT_EQ(device_->GetRenderTarget(0, &target), D3DERR_DEVICELOST);
+#else
+    EXPECT_EQ(device_->GetRenderTarget(&target), D3DERR_DEVICELOST);
+#endif
+    EXPECT_EQ(target, nullptr);
+    EXPECT_EQ(device_->BeginScene(), D3D_OK);
+    EXPECT_EQ(device_->EndScene(), D3D_OK);
+    for (const rig::Call& call : rig::AllCalls(failed)) EXPECT_FALSE(call.realCalled) << rig::Describe(call);
+
+    texture->Release();
+    parameters = parameters_;
+    ASSERT_EQ(device_->Reset(&parameters), D3D_OK);
+    const rig::Mark recovered = rig::Now();
+    EXPECT_EQ(device_->TestCooperativeLevel(), D3D_OK);
+    EXPECT_TRUE(rig::Calls(Api::Device, "TestCooperativeLevel", recovered).at(0).realCalled);
+}
+
 #if ZOV_D3D_VERSION == 9
 struct StateValue {
     D3DRENDERSTATETYPE state;
