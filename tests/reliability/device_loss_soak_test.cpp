@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "driver/api/drawing_api.h"
 #include "tests/reliability/host_world.h"
 
 namespace reliability {
@@ -114,7 +115,7 @@ protected:
     {
         EXPECT_EQ(world.lostCallbackCalls, callbacksBefore + 1);
         EXPECT_EQ(world.plain, nullptr);
-        EXPECT_EQ(world.target, nullptr);
+        EXPECT_EQ(world.TargetTexture(), nullptr);
         EXPECT_EQ(world.screen->grayscaleEffect, nullptr);
         EXPECT_EQ(world.screen->invertEffect, nullptr);
         EXPECT_EQ(world.screen->effects.Count(), 0);
@@ -188,6 +189,92 @@ TEST_F(RealLoss, DeactivatedFullScreenIsRecoveredEveryCycle)
         RedrawAsTheFirstFrame(cycle);
         memory.Cycle(cycle);
     }
+}
+
+// For the long runs only: the same cycles on a bare device of this thread's Direct3D
+// object, with nothing of the driver, so that both growths are measured in one run.
+class BareDevice : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!Long()) GTEST_SKIP() << "measured beside the driver in long runs only";
+        InterposeOnce();
+        direct3D = api::CreateDirect3D();
+        ASSERT_NE(direct3D, nullptr);
+    }
+    void TearDown() override
+    {
+        if (device != nullptr) device->Release();
+        if (direct3D != nullptr) direct3D->Release();
+    }
+    api::PresentParameters Parameters(bool fullScreen)
+    {
+        api::PresentSettings settings;
+        settings.fullScreen = fullScreen;
+        settings.deviceWindow = window.handle();
+        settings.format = fullScreen ? D3DFMT_A8R8G8B8 : D3DFMT_X8R8G8B8;
+        if (fullScreen) {
+            settings.width = GetSystemMetrics(SM_CXSCREEN);
+            settings.height = GetSystemMetrics(SM_CYSCREEN);
+        }
+        return api::MakePresentParameters(settings);
+    }
+    bool Create(bool fullScreen)
+    {
+        api::PresentParameters parameters = Parameters(fullScreen);
+        return SUCCEEDED(direct3D->CreateDevice(0, D3DDEVTYPE_HAL, window.handle(),
+                                                D3DCREATE_SOFTWARE_VERTEXPROCESSING | D3DCREATE_MULTITHREADED,
+                                                &parameters, &device));
+    }
+    // What a bare application does after a reset: a sprite, a frame, presented.
+    void Frame()
+    {
+        api::Sprite* sprite = nullptr;
+        api::CreateSprite(device, &sprite);
+        device->Clear(0, nullptr, D3DCLEAR_TARGET, 0xFF203060, 1.0f, 0);
+        device->BeginScene();
+        device->EndScene();
+        device->Present(nullptr, nullptr, nullptr, nullptr);
+        if (sprite != nullptr) sprite->Release();
+    }
+
+    rig::Window window{kWidth, kHeight};
+    api::Direct3D* direct3D = nullptr;
+    api::Device* device = nullptr;
+};
+
+TEST_F(BareDevice, ResetCycles)
+{
+    ASSERT_TRUE(Create(false));
+    Frame();
+    MemoryLog memory("bare device, reset");
+    for (int cycle = 0; cycle < Cycles(); ++cycle) {
+        api::PresentParameters parameters = Parameters(false);
+        ASSERT_EQ(device->Reset(&parameters), D3D_OK);
+        Frame();
+        memory.Cycle(cycle);
+    }
+}
+
+TEST_F(BareDevice, DeactivatedFullScreenCycles)
+{
+    ASSERT_TRUE(Create(true));
+    Frame();
+    MemoryLog memory("bare device, real loss");
+    for (int cycle = 0; cycle < Cycles(); ++cycle) {
+        SendMessageA(window.handle(), WM_ACTIVATEAPP, FALSE, 0);
+        rig::PumpMessages();
+        ShowWindow(window.handle(), SW_RESTORE);
+        SendMessageA(window.handle(), WM_ACTIVATEAPP, TRUE, 0);
+        rig::PumpMessages();
+        ASSERT_EQ(device->TestCooperativeLevel(), D3DERR_DEVICENOTRESET);
+        api::PresentParameters parameters = Parameters(true);
+        ASSERT_EQ(device->Reset(&parameters), D3D_OK);
+        Frame();
+        memory.Cycle(cycle);
+    }
+    api::PresentParameters windowed = Parameters(false);
+    EXPECT_EQ(device->Reset(&windowed), D3D_OK);
 }
 
 }  // namespace

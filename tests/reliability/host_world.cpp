@@ -69,32 +69,16 @@ int Draw(HostWorld& world, POINT at, api::Texture* texture, int transparent, std
                                      transparent, ink, param, flags);
 }
 
-// The render target is the host's and drawn into as a render-target surface does: the
-// batch ended, its level made the device's target and pushed, the screen's put back.
-// Through the real device, so that none of it counts as the driver's.
+// The render-target surface's bracket: its texture made again when it was let go, a
+// fill and a draw into it.
 int DrawIntoTarget(HostWorld& world)
 {
-    if (world.target == nullptr || world.screen->device == nullptr) return 0;
-    auto* device = static_cast<api::Device*>(rig::Real(world.screen->device));
-    auto* texture = static_cast<api::Texture*>(rig::Real(world.target));
-    api::Surface* saved = nullptr;
-    api::Surface* level = nullptr;
-    if (FAILED(api::GetRenderTarget(device, &saved))) return 0;
-    if (FAILED(texture->GetSurfaceLevel(0, &level))) {
-        saved->Release();
-        return 0;
-    }
-    world.screen->EndSpriteBatch();
-    api::SetRenderTarget(device, level);
-    level->Release();
-    world.screen->PushRenderTarget(world.target);
-    const int answer = world.screen->FillRect(0, 0, kPicture, kPicture, ColourRefOf(kFillRgb)) &
-                       (world.managed != nullptr &&
-                        world.screen->DrawTexture(8, 8, 16, 16, world.managed, 0, 0, 16, 16, 0, 0, 0, 0x10) == 1);
-    world.screen->EndSpriteBatch();
-    api::SetRenderTarget(device, saved);
-    saved->Release();
-    world.screen->PopRenderTarget();
+    if (world.target == nullptr) return 0;
+    if (world.target->BeginRender(1, ColourRefOf(kClearRgb)) != 1) return 0;
+    int answer = world.target->FillRect(0, 0, kPicture / 2, kPicture / 2, ColourRefOf(kFillRgb));
+    if (world.managed != nullptr)
+        answer &= world.screen->DrawTexture(8, 8, 16, 16, world.managed, 0, 0, 16, 16, 0, 0, 0, 0x10);
+    world.target->EndRender();
     return answer;
 }
 
@@ -140,10 +124,10 @@ const std::vector<Step>& FrameSteps()
         {"DrawTexture tinted shader",
          [](HostWorld& w) { return Draw(w, kTintAt, w.plain, 1, kShaderInk, Param(w.colourRecord), 0x01); },
          OneOrZero},
-        {"DrawTexture semi-transparent",
-         [](HostWorld& w) { return Draw(w, kTargetAt, w.target, 1, kSemiTransparentInk | 0x1000, 0x80FFFFFF); },
-         OneOrZero},
         {"draw into the render target", DrawIntoTarget, OneOrZero},
+        {"DrawTexture semi-transparent",
+         [](HostWorld& w) { return Draw(w, kTargetAt, w.TargetTexture(), 1, kSemiTransparentInk | 0x1000, 0x80FFFFFF); },
+         OneOrZero},
         {"FlushSprite", [](HostWorld& w) { return w.screen->FlushSprite(0), 0; }, AnyAnswer},
         {"EndRender", [](HostWorld& w) { return w.screen->EndRender(); }, Exactly(0)},
     };
@@ -181,8 +165,8 @@ const std::vector<Step>& ScenarioSteps()
              OneOrZero},
             {"read back the render target",
              [](HostWorld& w) {
-                 if (w.target == nullptr || w.readback == nullptr) return 0;
-                 return CopyTextureToMemorySurface(w.readback, 0, 0, w.target, kPicture, kPicture, 0, 0, kPicture,
+                 if (w.TargetTexture() == nullptr || w.readback == nullptr) return 0;
+                 return CopyTextureToMemorySurface(w.readback, 0, 0, w.TargetTexture(), kPicture, kPicture, 0, 0, kPicture,
                                                    kPicture, 1);
              },
              OneOrZero},
@@ -207,11 +191,14 @@ HostWorld::HostWorld()
     InterposeOnce();
     prototype = new ScreenSurface;
     prototype->SetDefaultDepth(32);
+    targetPrototype = new RenderTargetSurface;
+    targetPrototype->SetDefaultDepth(32);
 }
 
 HostWorld::~HostWorld()
 {
     ReleaseEverything();
+    targetPrototype->Destroy();
     prototype->Destroy();
 }
 
@@ -274,12 +261,8 @@ int HostWorld::RemakeLostResources()
 {
     if (screen == nullptr || screen->device == nullptr) return 0;
     if (plain == nullptr) plain = CreateTextureFromSurface(picture, 0, 0, kPicture, kPicture, 1, 0);
-    if (target == nullptr) {
-        api::Texture* made = nullptr;
-        if (SUCCEEDED(api::CreateRenderTargetTexture(static_cast<api::Device*>(rig::Real(screen->device)),
-                                                     kPicture, kPicture, &made)))
-            target = made;
-    }
+    if (target == nullptr)
+        target = static_cast<RenderTargetSurface*>(targetPrototype->CreateInstance(kPicture, kPicture));
     return plain != nullptr && target != nullptr ? 1 : 0;
 }
 
@@ -294,8 +277,7 @@ void HostWorld::ReleaseDefaultPool()
 {
     if (plain != nullptr) plain->Release();
     plain = nullptr;
-    if (target != nullptr) target->Release();
-    target = nullptr;
+    if (target != nullptr) target->ReleaseTexture();
 }
 
 void HostWorld::ReleaseEverything()
@@ -312,6 +294,8 @@ void HostWorld::ReleaseEverything()
             if (record != nullptr) screen->DetachEffect(record);
     }
     ReleaseDefaultPool();
+    if (target != nullptr) target->Destroy();
+    target = nullptr;
     if (managed != nullptr) managed->Release();
     managed = nullptr;
     if (imageSurface != nullptr) imageSurface->Destroy();

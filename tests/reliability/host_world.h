@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "driver/screen/screen_surface.h"
+#include "driver/textures/render_target_surface.h"
 #include "driver/textures/texture_surface_base.h"
 #include "host/standin/standin_api.h"
 #include "rig/rig.h"
@@ -76,18 +77,20 @@ public:
     // What the device-lost callback lets go, let go by the host itself: registering the
     // callback may have failed without a word.
     void ReleaseDefaultPool();
+    api::Texture* TargetTexture() const { return target != nullptr ? target->texture : nullptr; }
 
     // Host memory surfaces whose pixels are still locked.
     int LockedSurfaces() const;
 
     rig::Window window{kWidth, kHeight};
     ScreenSurface* prototype = nullptr;
+    RenderTargetSurface* targetPrototype = nullptr;
     ScreenSurface* screen = nullptr;
     SurfaceImpl* picture = nullptr;   // host memory surface, depth 32
     SurfaceImpl* readback = nullptr;  // host memory surface the frame's texture comes back to
     api::Texture* managed = nullptr;  // managed pool: survives a reset
     api::Texture* plain = nullptr;    // default pool: let go by the device-lost callback
-    api::Texture* target = nullptr;   // a render target, likewise let go and made again
+    RenderTargetSurface* target = nullptr;  // its texture let go likewise, made again by BeginRender
     TextureSurface* imageSurface = nullptr;  // the effect record's image parameter
     EffectRecord* shaderRecord = nullptr;     // image on stage 1, background on stage 3
     EffectRecord* colourRecord = nullptr;     // a plain effect with a tint
