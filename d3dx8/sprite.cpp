@@ -13,6 +13,8 @@ namespace d3dx8 {
 
 namespace {
 
+constexpr std::size_t kMostQueuedQuads = 4096;
+
 class Sprite final : public RefCounted<ID3DXSprite>, private QueuedDrawing {
 public:
     explicit Sprite(IDirect3DDevice8* device) : device_(ComRef<IDirect3DDevice8>::share(device)) {}
@@ -84,6 +86,10 @@ public:
         // interleave and the device draws in call order.
         if (batch_.empty()) drawQueuedSprites(device_.get(), this);
         batch_.add(texture, width, height, placeQuad(placement));
+        // A batch drawn early draws as it would at the end: the states do not change
+        // while quads are queued. So a host's tiling of millions of quads never needs
+        // more memory than this.
+        if (batch_.size() >= kMostQueuedQuads) drawQueued();
         return D3D_OK;
     }
 

@@ -14,6 +14,7 @@ public:
     bool textureSize(IDirect3DTexture8* texture, float& width, float& height) const;
     void add(IDirect3DTexture8* texture, float width, float height, const Quad& quad);
     bool empty() const { return runs_.empty(); }
+    std::size_t size() const { return quads_.size(); }
     // Draws every run with the device's current states and empties the batch.
     void draw(IDirect3DDevice8* device);
     void clear();

@@ -1,5 +1,6 @@
 // What a screen made on its device and lets go before every reset: the device itself
 // stays.
+#include "driver/screen/scene_textures.h"
 #include "driver/screen/screen_surface.h"
 
 namespace {
@@ -26,6 +27,11 @@ void ScreenSurface::ReleaseDeviceResources()
 
     ReleaseAndClear(grayscaleEffect);
     ReleaseAndClear(invertEffect);
+
+    // Textures kept by draws into a pushed render target outside a scene wait for the
+    // next outermost EndRender; a default-pool one among them would make the reset fail,
+    // so they go now (a scene in progress keeps drawing without them).
+    ReleaseSceneTextures(sceneTextures);
 
     for (int i = 0; i < fontCache.Count(); ++i)
         if (fontCache.Cell(i)->font != nullptr) fontCache.Cell(i)->font->Release();

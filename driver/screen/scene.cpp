@@ -1,5 +1,6 @@
 // The frame bracket: nested BeginRender/EndRender, and the drawing origin.
 #include "driver/screen/colours.h"
+#include "driver/screen/scene_textures.h"
 #include "driver/screen/screen_surface.h"
 
 void ScreenSurface::SetOrigin(int x, int y)
@@ -36,8 +37,13 @@ int ScreenSurface::EndRender()
     if (--sceneNesting > 0) return sceneNesting;
     EndSpriteBatch();
     if (device != nullptr) device->EndScene();
-    const int kept = sceneTextures.Count();
-    for (int i = 0; i < kept; ++i) (*sceneTextures.Cell(i))->Release();
-    sceneTextures.Clear();
+    ReleaseSceneTextures(sceneTextures);
     return 0;
+}
+
+void ReleaseSceneTextures(PointerList<api::Texture*>& kept)
+{
+    const int count = kept.Count();
+    for (int i = 0; i < count; ++i) (*kept.Cell(i))->Release();
+    kept.Clear();
 }

@@ -31,9 +31,12 @@ bool Long()
 // Growth of private bytes, printed per cycle and summed up at the end.
 class MemoryLog {
 public:
-    explicit MemoryLog(const char* kind) : kind_(kind), start_(PrivateBytes()), last_(start_) {}
+    explicit MemoryLog(const char* kind) : kind_(kind), start_((Forget(), PrivateBytes())), last_(start_) {}
+    // The rig's record of every call and the stand-in host's event log are let go first:
+    // they are the test's memory, not the driver's.
     void Cycle(int cycle)
     {
+        Forget();
         const std::size_t now = PrivateBytes();
         if (Long())
             std::printf("%s cycle %d: %zu private bytes (%+ld)\n", kind_, cycle, now,
@@ -50,6 +53,12 @@ public:
     }
 
 private:
+    static void Forget()
+    {
+        rig::ClearRecord();
+        ZovsClearEvents();
+    }
+
     const char* kind_;
     std::size_t start_;
     std::size_t last_;
@@ -88,7 +97,9 @@ protected:
     // later frame must give again.
     void TakeBaseline()
     {
+        const std::size_t before = PrivateBytes();
         const std::optional<rig::Image> image = world.DrawFrame();
+        if (Long()) std::printf("the driver's first frame: %+ld private bytes\n", static_cast<long>(PrivateBytes() - before));
         ASSERT_TRUE(image.has_value());
         ASSERT_EQ(world.CheckFrame(*image), "");
         baseline = *image;
@@ -114,7 +125,8 @@ protected:
     void ExpectReleasedForTheReset(int callbacksBefore)
     {
         EXPECT_EQ(world.lostCallbackCalls, callbacksBefore + 1);
-        EXPECT_EQ(world.plain, nullptr);
+        EXPECT_EQ(world.plainSurface, nullptr);
+        EXPECT_EQ(world.copySurface, nullptr);
         EXPECT_EQ(world.TargetTexture(), nullptr);
         EXPECT_EQ(world.screen->grayscaleEffect, nullptr);
         EXPECT_EQ(world.screen->invertEffect, nullptr);
@@ -142,6 +154,27 @@ TEST_F(DeviceLossSoak, InjectedLossIsRecoveredEveryCycle)
         RedrawAsTheFirstFrame(cycle);
         memory.Cycle(cycle);
     }
+}
+
+// Draws into a render target outside a screen's scene keep their textures until the
+// screen's next outermost EndRender; a loss before it must still reset the device.
+TEST_F(DeviceLossSoak, TexturesKeptOutsideASceneDoNotStopTheReset)
+{
+    TakeBaseline();
+    ASSERT_EQ(world.target->BeginRender(0, 0), 1);
+    EXPECT_EQ(world.screen->DrawTexture(0, 0, 8, 8, world.PlainTexture(), 0, 0, 8, 8, 1, 0, 0, 0), 1);
+    world.target->EndRender();
+    ASSERT_EQ(world.screen->sceneTextures.Count(), 1);
+    rig::Fail(rig::Api::Device, "Present", D3DERR_DEVICELOST, {0, 1});
+    rig::Answer(rig::Api::Device, "TestCooperativeLevel", D3DERR_DEVICENOTRESET, {0, 1});
+    const rig::Mark mark = rig::Now();
+    ASSERT_EQ(world.screen->PresentFrame(), 1);
+    rig::ClearRules();
+    const std::vector<rig::Call> resets = rig::Calls(rig::Api::Device, "Reset", mark);
+    ASSERT_EQ(resets.size(), 1u);
+    EXPECT_EQ(resets[0].result, static_cast<std::uint32_t>(D3D_OK));
+    EXPECT_EQ(world.screen->sceneTextures.Count(), 0);
+    RedrawAsTheFirstFrame(0);
 }
 
 // A full-screen device at the display's size, lost when its application is deactivated.
@@ -226,15 +259,24 @@ protected:
                                                 D3DCREATE_SOFTWARE_VERTEXPROCESSING | D3DCREATE_MULTITHREADED,
                                                 &parameters, &device));
     }
-    // What a bare application does after a reset: a sprite, a frame, presented.
+    // What a bare application does after a reset: a sprite, a frame with one textured
+    // sprite draw, presented.
     void Frame()
     {
         api::Sprite* sprite = nullptr;
         api::CreateSprite(device, &sprite);
+        api::Texture* texture = nullptr;
+        api::CreateRenderTargetTexture(device, kPicture, kPicture, &texture);
         device->Clear(0, nullptr, D3DCLEAR_TARGET, 0xFF203060, 1.0f, 0);
         device->BeginScene();
+        if (sprite != nullptr && texture != nullptr) {
+            api::BeginSprite(sprite);
+            api::DrawAtOrigin(sprite, texture, RECT{0, 0, kPicture, kPicture}, 0xFFFFFFFF);
+            sprite->End();
+        }
         device->EndScene();
         device->Present(nullptr, nullptr, nullptr, nullptr);
+        if (texture != nullptr) texture->Release();
         if (sprite != nullptr) sprite->Release();
     }
 
@@ -246,7 +288,9 @@ protected:
 TEST_F(BareDevice, ResetCycles)
 {
     ASSERT_TRUE(Create(false));
+    const std::size_t before = PrivateBytes();
     Frame();
+    std::printf("a bare device's first frame: %+ld private bytes\n", static_cast<long>(PrivateBytes() - before));
     MemoryLog memory("bare device, reset");
     for (int cycle = 0; cycle < Cycles(); ++cycle) {
         api::PresentParameters parameters = Parameters(false);

@@ -92,8 +92,8 @@ EffectRecord* RecordArg(HostWorld& world, std::int32_t choice)
 api::Texture* TextureArg(HostWorld& world, std::int32_t choice)
 {
     switch (choice & 3) {
-    case 0: return world.managed;
-    case 1: return world.plain;
+    case 0: return world.ManagedTexture();
+    case 1: return world.PlainTexture();
     case 2: return world.TargetTexture();
     default: return nullptr;
     }
@@ -104,6 +104,31 @@ std::uint32_t ParamArg(HostWorld& world, std::uint32_t effect, std::int32_t word
 {
     if ((effect & 0xFFF) == 13) return static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(RecordArg(world, word)));
     return static_cast<std::uint32_t>(word);
+}
+
+TextureSurfaceBase* TextureSurfaceArg(HostWorld& world, std::int32_t choice)
+{
+    switch (choice & 3) {
+    case 0: return world.managedSurface;
+    case 1: return world.plainSurface;
+    case 2: return world.copySurface;
+    default: return nullptr;
+    }
+}
+
+// Any surface a host could name: the driver's, its own memory surfaces, or none.
+SurfaceImpl* SurfaceArg(HostWorld& world, std::int32_t choice)
+{
+    switch (choice & 7) {
+    case 0: return world.screen;
+    case 1: return world.target;
+    case 2: return world.readback;
+    case 3: return world.picture;
+    case 4: return world.managedSurface;
+    case 5: return world.plainSurface;
+    case 6: return world.copySurface;
+    default: return nullptr;
+    }
 }
 
 HFONT FontArg(std::int32_t choice)
@@ -209,6 +234,69 @@ const std::vector<Kind>& Kinds()
              w.target->DrawTextRect("Hostile\ttext", o.a[4] & 15, &rect, static_cast<unsigned>(o.a[5]), o.a[6],
                                     FontArg(o.a[7]), 0, static_cast<unsigned>(o.a[8]), 0, 0, o.a[9], o.a[10], o.a[11]);
          }},
+        {"texture Blit",
+         [](HostWorld& w, const Operation& o) {
+             if (TextureSurfaceBase* source = TextureSurfaceArg(w, o.a[11]))
+                 source->Blit(SurfaceArg(w, o.a[10]), o.a[0], o.a[1], o.a[2], o.a[3], o.a[4], o.a[5], o.a[6] & 1,
+                              static_cast<unsigned>(o.a[7]), ParamArg(w, static_cast<std::uint32_t>(o.a[7]), o.a[8]),
+                              static_cast<unsigned>(o.a[9]));
+         }},
+        {"texture BlitStretched",
+         [](HostWorld& w, const Operation& o) {
+             if (TextureSurfaceBase* source = TextureSurfaceArg(w, o.a[11]))
+                 source->BlitStretched(SurfaceArg(w, o.a[10]), o.a[0], o.a[1], o.a[2], o.a[3], o.a[4], o.a[5], o.a[6],
+                                       o.a[7], o.a[8] & 1, static_cast<unsigned>(o.a[9]),
+                                       ParamArg(w, static_cast<std::uint32_t>(o.a[9]), o.a[8]),
+                                       static_cast<unsigned>(o.a[2] ^ o.a[7]));
+         }},
+        {"texture Mirror",
+         [](HostWorld& w, const Operation& o) {
+             if (TextureSurfaceBase* surface = TextureSurfaceArg(w, o.a[5])) {
+                 if ((o.a[4] & 1) != 0) surface->MirrorHorizontal(o.a[0], o.a[1], o.a[2], o.a[3]);
+                 else surface->MirrorVertical(o.a[0], o.a[1], o.a[2], o.a[3]);
+             }
+         }},
+        {"texture LoadFromSurface",
+         [](HostWorld& w, const Operation& o) {
+             if (TextureSurfaceBase* surface = TextureSurfaceArg(w, o.a[0])) {
+                 surface->SetOpaque(o.a[1] & 1);
+                 surface->LoadFromSurface(SurfaceArg(w, o.a[2]));
+             }
+         }},
+        {"texture new",
+         [](HostWorld& w, const Operation& o) {
+             SurfaceImpl* model = (o.a[2] & 1) != 0 ? static_cast<SurfaceImpl*>(w.managedPrototype)
+                                                    : static_cast<SurfaceImpl*>(w.texturePrototype);
+             if (SurfaceImpl* made = model->CreateInstance(o.a[0], o.a[1])) {
+                 made->LoadFromSurface(SurfaceArg(w, o.a[3]));
+                 made->Blit(w.screen, o.a[4], o.a[5], 0, 0, o.a[6], o.a[7], 1, 0, 0, 0);
+                 made->Destroy();
+             }
+         }},
+        {"screen Blit",
+         [](HostWorld& w, const Operation& o) {
+             w.screen->Blit(SurfaceArg(w, o.a[10]), o.a[0], o.a[1], o.a[2], o.a[3], o.a[4], o.a[5], o.a[6] & 1,
+                            static_cast<unsigned>(o.a[7]), static_cast<unsigned>(o.a[8]), static_cast<unsigned>(o.a[9]));
+         }},
+        {"screen DrawSurface",
+         [](HostWorld& w, const Operation& o) {
+             const auto effect = static_cast<unsigned>(o.a[7]);
+             w.screen->DrawSurface(SurfaceArg(w, o.a[10]), o.a[0], o.a[1], o.a[2], o.a[3], o.a[4], o.a[5], o.a[6] & 1,
+                                   effect, ParamArg(w, effect, o.a[8]), static_cast<unsigned>(o.a[9]));
+         }},
+        {"screen DrawSurfaceStretched",
+         [](HostWorld& w, const Operation& o) {
+             const auto effect = static_cast<unsigned>(o.a[9]);
+             w.screen->DrawSurfaceStretched(SurfaceArg(w, o.a[10]), o.a[0], o.a[1], o.a[2], o.a[3], o.a[4], o.a[5],
+                                            o.a[6], o.a[7], o.a[8] & 1, effect, ParamArg(w, effect, o.a[11]),
+                                            static_cast<unsigned>(o.a[8]));
+         }},
+        {"render target DrawSurface",
+         [](HostWorld& w, const Operation& o) {
+             const auto effect = static_cast<unsigned>(o.a[7]);
+             w.target->DrawSurface(SurfaceArg(w, o.a[10]), o.a[0], o.a[1], o.a[2], o.a[3], o.a[4], o.a[5], o.a[6] & 1,
+                                   effect, ParamArg(w, effect, o.a[8]), static_cast<unsigned>(o.a[9]));
+         }},
         {"render target new",
          [](HostWorld& w, const Operation& o) {
              if (SurfaceImpl* made = w.targetPrototype->CreateInstance(o.a[0] & 0x7FF, o.a[1] & 0x7FF)) {
@@ -258,7 +346,11 @@ std::string Execute(const Sequence& sequence, bool trace)
                 std::fprintf(stderr, "  op %zu: %s\n", i, kind.name);
                 std::fflush(stderr);
             }
-            kind.run(world, sequence[i]);
+            try {
+                kind.run(world, sequence[i]);
+            } catch (...) {
+                problems += std::string("an exception left ") + kind.name + "\n";
+            }
         }
         // The host ends what it began, then recovers as after any trouble.
         while (world.target->EndRender() > 0) {
@@ -332,6 +424,32 @@ TEST_F(HostCallFuzz, HostileSequencesLeaveTheDriverSound)
                       << " operations:\n" << Print(shortest) << "which give:\n" << Execute(shortest, false);
     }
     std::printf("%d executions from seed %d, %d failing\n", executions, firstSeed, failures);
+}
+
+// Sequences the fuzzer once shrank from a failing one, run again every time, by kind
+// name: textures kept by a draw into a render target outside a scene stopped the next
+// reset.
+struct FoundStep {
+    const char* kind;
+    std::array<std::int32_t, 12> a;
+};
+
+TEST_F(HostCallFuzz, SequencesThatFoundFaults)
+{
+    const std::vector<std::vector<FoundStep>> found = {
+        {{"render target BeginRender", {87, -37940786, -15, -1, 140, -1000, 32, -1716181940, 78, -1, 2, 9}},
+         {"DrawTexture", {22, 22, 139, 62, 4105, 1048576, 6, 129, 16, 159, 162, -541105214}}},
+    };
+    for (const std::vector<FoundStep>& steps : found) {
+        Sequence sequence;
+        for (const FoundStep& step : steps) {
+            std::size_t kind = 0;
+            while (kind < Kinds().size() && std::string(Kinds()[kind].name) != step.kind) ++kind;
+            ASSERT_LT(kind, Kinds().size()) << step.kind;
+            sequence.push_back({static_cast<int>(kind), step.a});
+        }
+        EXPECT_EQ(Execute(sequence, false), "") << Print(sequence);
+    }
 }
 
 }  // namespace

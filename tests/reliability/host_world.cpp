@@ -76,8 +76,8 @@ int DrawIntoTarget(HostWorld& world)
     if (world.target == nullptr) return 0;
     if (world.target->BeginRender(1, ColourRefOf(kClearRgb)) != 1) return 0;
     int answer = world.target->FillRect(0, 0, kPicture / 2, kPicture / 2, ColourRefOf(kFillRgb));
-    if (world.managed != nullptr)
-        answer &= world.screen->DrawTexture(8, 8, 16, 16, world.managed, 0, 0, 16, 16, 0, 0, 0, 0x10);
+    if (world.managedSurface != nullptr)
+        answer &= world.target->DrawSurface(world.managedSurface, 8, 8, 0, 0, 16, 16, 0, 0, 0, 0);
     world.target->EndRender();
     return answer;
 }
@@ -113,22 +113,43 @@ const std::vector<Step>& FrameSteps()
         {"FillGradient",
          [](HostWorld& w) { return w.screen->FillGradient(4, 90, 60, 20, kGradient.data(), 0); }, OneOrZero},
         {"DrawLine", [](HostWorld& w) { return w.screen->DrawLine(70, 90, 150, 110, 0, 0x00FFFFFF); }, OneOrZero},
-        {"DrawTexture copy", [](HostWorld& w) { return Draw(w, kCopyAt, w.plain, 0, 0, 0); }, OneOrZero},
+        {"Blit copy",
+         [](HostWorld& w) {
+             if (w.plainSurface == nullptr) return 0;
+             return w.plainSurface->Blit(w.screen, kCopyAt.x, kCopyAt.y, 0, 0, kPicture, kPicture, 0, 0, 0, 0x02);
+         },
+         OneOrZero},
+        {"BlitStretched",
+         [](HostWorld& w) {
+             if (w.managedSurface == nullptr) return 0;
+             return w.managedSurface->BlitStretched(w.screen, 4, 30, 16, 8, 0, 0, kPicture, kPicture, 1, 0, 0, 0x01);
+         },
+         OneOrZero},
+        {"DrawSurface",
+         [](HostWorld& w) { return w.screen->DrawSurface(w.managedSurface, 70, 90, 0, 0, 16, 16, 1, 9, 0, 0); },
+         OneOrZero},
+        {"DrawSurfaceStretched",
+         [](HostWorld& w) {
+             return w.screen->DrawSurfaceStretched(w.plainSurface, 90, 90, 24, 12, 0, 0, kPicture, kPicture, 0, 11, 0, 0);
+         },
+         OneOrZero},
         {"DrawTexture grayscale",
-         [](HostWorld& w) { return Draw(w, kGrayscaleAt, w.managed, 1, kGrayscaleInk, 0); }, OneOrZero},
-        {"DrawTexture invert", [](HostWorld& w) { return Draw(w, kInvertAt, w.managed, 1, kInvertInk, 0); },
+         [](HostWorld& w) { return Draw(w, kGrayscaleAt, w.ManagedTexture(), 1, kGrayscaleInk, 0); }, OneOrZero},
+        {"DrawTexture invert", [](HostWorld& w) { return Draw(w, kInvertAt, w.ManagedTexture(), 1, kInvertInk, 0); },
          OneOrZero},
         {"DrawTexture shader",
-         [](HostWorld& w) { return Draw(w, kShaderAt, w.managed, 1, kShaderInk, Param(w.shaderRecord)); },
+         [](HostWorld& w) { return Draw(w, kShaderAt, w.ManagedTexture(), 1, kShaderInk, Param(w.shaderRecord)); },
          OneOrZero},
         {"DrawTexture tinted shader",
-         [](HostWorld& w) { return Draw(w, kTintAt, w.plain, 1, kShaderInk, Param(w.colourRecord), 0x01); },
+         [](HostWorld& w) { return Draw(w, kTintAt, w.PlainTexture(), 1, kShaderInk, Param(w.colourRecord), 0x01); },
          OneOrZero},
         {"draw into the render target", DrawIntoTarget, OneOrZero},
         {"DrawTexture semi-transparent",
          [](HostWorld& w) { return Draw(w, kTargetAt, w.TargetTexture(), 1, kSemiTransparentInk | 0x1000, 0x80FFFFFF); },
          OneOrZero},
         {"FlushSprite", [](HostWorld& w) { return w.screen->FlushSprite(0), 0; }, AnyAnswer},
+        {"screen Blit into a texture surface",
+         [](HostWorld& w) { return w.screen->Blit(w.copySurface, 0, 0, 2, 2, 16, 16, 0, 0, 0, 0); }, OneOrZero},
         {"EndRender", [](HostWorld& w) { return w.screen->EndRender(); }, Exactly(0)},
     };
     return steps;
@@ -156,11 +177,24 @@ const std::vector<Step>& ScenarioSteps()
         };
         all.insert(all.end(), FrameSteps().begin(), FrameSteps().end());
         const std::vector<Step> after = {
-            {"read back the managed texture",
+            {"Blit into a host memory surface",
              [](HostWorld& w) {
-                 if (w.managed == nullptr || w.readback == nullptr) return 0;
-                 return CopyTextureToMemorySurface(w.readback, 0, 0, w.managed, kPicture, kPicture, 0, 0, kPicture,
-                                                   kPicture, 0);
+                 if (w.managedSurface == nullptr) return 0;
+                 return w.managedSurface->Blit(w.readback, 0, 0, 0, 0, kPicture, kPicture, 0, 0, 0, 0);
+             },
+             OneOrZero},
+            {"MirrorHorizontal twice",
+             [](HostWorld& w) {
+                 if (w.managedSurface == nullptr) return 0;
+                 return w.managedSurface->MirrorHorizontal(0, 0, kPicture, kPicture) &
+                        w.managedSurface->MirrorHorizontal(0, 0, kPicture, kPicture);
+             },
+             OneOrZero},
+            {"MirrorVertical twice",
+             [](HostWorld& w) {
+                 if (w.managedSurface == nullptr) return 0;
+                 return w.managedSurface->MirrorVertical(0, 0, kPicture, kPicture) &
+                        w.managedSurface->MirrorVertical(0, 0, kPicture, kPicture);
              },
              OneOrZero},
             {"read back the render target",
@@ -193,11 +227,17 @@ HostWorld::HostWorld()
     prototype->SetDefaultDepth(32);
     targetPrototype = new RenderTargetSurface;
     targetPrototype->SetDefaultDepth(32);
+    texturePrototype = new TextureSurface;
+    texturePrototype->SetDefaultDepth(32);
+    managedPrototype = new ManagedTextureSurface;
+    managedPrototype->SetDefaultDepth(32);
 }
 
 HostWorld::~HostWorld()
 {
     ReleaseEverything();
+    managedPrototype->Destroy();
+    texturePrototype->Destroy();
     targetPrototype->Destroy();
     prototype->Destroy();
 }
@@ -237,16 +277,14 @@ int HostWorld::MakeResources()
         }
     }
     if (readback == nullptr) readback = ZovsCreateMemorySurface(kPicture, kPicture, 32, 0);
-    if (managed == nullptr) managed = CreateTextureFromSurface(picture, 0, 0, kPicture, kPicture, 1, 1);
-    if (imageSurface == nullptr) imageSurface = new TextureSurface;
-    imageSurface->texture = managed;
+    if (managedSurface == nullptr) managedSurface = LoadedSurface(*managedPrototype);
     if (shaderRecord == nullptr) {
         // One image on stage 1 and the background on stage 3, past it.
         shaderRecord = ZovsCreateEffectRecord(drawing_test::kParameterEffect);
         shaderRecord->colour = 0xFFFFFFFF;
         ZovsAddEffectParameter(shaderRecord, "fAmount", kEffectParameterFloat, 0x3F000000, nullptr);
         ZovsAddEffectParameter(shaderRecord, "cTint", kEffectParameterColour, 0xFFFF4080, nullptr);
-        ZovsAddEffectParameter(shaderRecord, "image", kEffectParameterImage, 0, imageSurface);
+        ZovsAddEffectParameter(shaderRecord, "image", kEffectParameterImage, 0, managedSurface);
         shaderRecord->SetFlags(kEffectFlagImages);
         ZovsSetBackgroundStage(shaderRecord, 3);
     }
@@ -254,16 +292,17 @@ int HostWorld::MakeResources()
         colourRecord = ZovsCreateEffectRecord(drawing_test::kCopyEffect);
         colourRecord->colour = 0xC0FFFFFF;
     }
-    return RemakeLostResources() == 1 && managed != nullptr && readback != nullptr ? 1 : 0;
+    return RemakeLostResources() == 1 && managedSurface != nullptr && readback != nullptr ? 1 : 0;
 }
 
 int HostWorld::RemakeLostResources()
 {
     if (screen == nullptr || screen->device == nullptr) return 0;
-    if (plain == nullptr) plain = CreateTextureFromSurface(picture, 0, 0, kPicture, kPicture, 1, 0);
+    if (plainSurface == nullptr) plainSurface = LoadedSurface(*texturePrototype);
+    if (copySurface == nullptr) copySurface = LoadedSurface(*texturePrototype);
     if (target == nullptr)
         target = static_cast<RenderTargetSurface*>(targetPrototype->CreateInstance(kPicture, kPicture));
-    return plain != nullptr && target != nullptr ? 1 : 0;
+    return plainSurface != nullptr && copySurface != nullptr && target != nullptr ? 1 : 0;
 }
 
 void HostWorld::DeviceLost(std::uint32_t world, std::uint32_t)
@@ -275,9 +314,24 @@ void HostWorld::DeviceLost(std::uint32_t world, std::uint32_t)
 
 void HostWorld::ReleaseDefaultPool()
 {
-    if (plain != nullptr) plain->Release();
-    plain = nullptr;
+    for (TextureSurface*& surface : {std::ref(plainSurface), std::ref(copySurface)}) {
+        if (surface != nullptr) surface->Destroy();
+        surface = nullptr;
+    }
     if (target != nullptr) target->ReleaseTexture();
+}
+
+template <typename Surface>
+Surface* HostWorld::LoadedSurface(Surface& model)
+{
+    auto* made = static_cast<Surface*>(model.CreateInstance(kPicture, kPicture));
+    if (made == nullptr || picture == nullptr) return made;
+    made->SetOpaque(1);
+    if (made->LoadFromSurface(picture) != 1) {
+        made->Destroy();
+        return nullptr;
+    }
+    return made;
 }
 
 void HostWorld::ReleaseEverything()
@@ -296,10 +350,8 @@ void HostWorld::ReleaseEverything()
     ReleaseDefaultPool();
     if (target != nullptr) target->Destroy();
     target = nullptr;
-    if (managed != nullptr) managed->Release();
-    managed = nullptr;
-    if (imageSurface != nullptr) imageSurface->Destroy();
-    imageSurface = nullptr;
+    if (managedSurface != nullptr) managedSurface->Destroy();
+    managedSurface = nullptr;
     for (EffectRecord*& record : {std::ref(shaderRecord), std::ref(colourRecord)}) {
         if (record != nullptr) ZovsDestroyEffectRecord(record);
         record = nullptr;

@@ -78,6 +78,8 @@ public:
     // callback may have failed without a word.
     void ReleaseDefaultPool();
     api::Texture* TargetTexture() const { return target != nullptr ? target->texture : nullptr; }
+    api::Texture* ManagedTexture() const { return managedSurface != nullptr ? managedSurface->texture : nullptr; }
+    api::Texture* PlainTexture() const { return plainSurface != nullptr ? plainSurface->texture : nullptr; }
 
     // Host memory surfaces whose pixels are still locked.
     int LockedSurfaces() const;
@@ -85,19 +87,27 @@ public:
     rig::Window window{kWidth, kHeight};
     ScreenSurface* prototype = nullptr;
     RenderTargetSurface* targetPrototype = nullptr;
+    TextureSurface* texturePrototype = nullptr;
+    ManagedTextureSurface* managedPrototype = nullptr;
     ScreenSurface* screen = nullptr;
     SurfaceImpl* picture = nullptr;   // host memory surface, depth 32
     SurfaceImpl* readback = nullptr;  // host memory surface the frame's texture comes back to
-    api::Texture* managed = nullptr;  // managed pool: survives a reset
-    api::Texture* plain = nullptr;    // default pool: let go by the device-lost callback
+    // The picture in a managed texture surface (it survives a reset), and in texture
+    // surfaces of the default pool, which the device-lost callback destroys and the next
+    // frame makes again: one drawn, one the screen copies its back buffer into.
+    ManagedTextureSurface* managedSurface = nullptr;  // also the effect record's image
+    TextureSurface* plainSurface = nullptr;
+    TextureSurface* copySurface = nullptr;
     RenderTargetSurface* target = nullptr;  // its texture let go likewise, made again by BeginRender
-    TextureSurface* imageSurface = nullptr;  // the effect record's image parameter
     EffectRecord* shaderRecord = nullptr;     // image on stage 1, background on stage 3
     EffectRecord* colourRecord = nullptr;     // a plain effect with a tint
     int lostCallbackCalls = 0;
 
 private:
     static void DeviceLost(std::uint32_t world, std::uint32_t);
+    // A texture surface of the picture's size with the picture loaded, or null.
+    template <typename Surface>
+    Surface* LoadedSurface(Surface& model);
 };
 
 // References the plug-in holds on what it made, by interface, Direct3D objects left out
