@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "benchmarks/drawing/allocation_count.h"
+#include "benchmarks/support/benchmark_screen.h"
 #include "benchmarks/support/report.h"
 #include "driver/api/drawing_api.h"
 #include "driver/screen/screen_surface.h"
@@ -133,17 +134,6 @@ void StraightToTheSprite(ScreenSurface& screen, const Textures& textures, const 
     screen.device->EndScene();
 }
 
-ScreenSurface* MakeScreen(ScreenSurface& prototype, const rig::Window& window)
-{
-    auto* screen = static_cast<ScreenSurface*>(prototype.CreateInstance(kWidth, kHeight));
-    if (screen == nullptr) return nullptr;
-    if (screen->AttachWindow(window.handle()) != 1 || screen->sprite == nullptr) {
-        screen->Destroy();
-        return nullptr;
-    }
-    return screen;
-}
-
 int StateCalls(rig::Mark mark)
 {
     return rig::CountCalls(rig::Api::Device, "SetRenderState", mark) +
@@ -226,7 +216,7 @@ int main()
                 kRounds);
 
     // Timing on the device as the platform gives it, before anything is interposed.
-    ScreenSurface* screen = MakeScreen(*prototype, window);
+    ScreenSurface* screen = bench_screen::MakeScreen(*prototype, window, kWidth, kHeight);
     if (screen == nullptr) {
         std::printf("no device\n");
         return 1;
@@ -247,7 +237,7 @@ int main()
     // Counting on an interposed device.
     rig::InterposeModule(GetModuleHandleA(nullptr), rig::kDirect3DImports | rig::kD3DXImports);
     rig::EnableWineCorrections(rig::RunningOnWine());
-    screen = MakeScreen(*prototype, window);
+    screen = bench_screen::MakeScreen(*prototype, window, kWidth, kHeight);
     if (screen == nullptr) {
         std::printf("no interposed device\n");
         return 1;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "benchmarks/support/benchmark_screen.h"
 #include "benchmarks/support/report.h"
 #include "driver/api/text_api.h"
 #include "driver/screen/screen_surface.h"
@@ -58,17 +59,6 @@ void StraightToTheFont(ScreenSurface& screen, api::Font* font)
     screen.device->EndScene();
 }
 
-ScreenSurface* MakeScreen(ScreenSurface& prototype, const rig::Window& window)
-{
-    auto* screen = static_cast<ScreenSurface*>(prototype.CreateInstance(kWidth, kHeight));
-    if (screen == nullptr) return nullptr;
-    if (screen->AttachWindow(window.handle()) != 1 || screen->sprite == nullptr) {
-        screen->Destroy();
-        return nullptr;
-    }
-    return screen;
-}
-
 HFONT MakeFont(int height)
 {
     return CreateFontA(height, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, DEFAULT_QUALITY, 0, "Arial");
@@ -81,7 +71,7 @@ int main()
     auto* prototype = new ScreenSurface;
     prototype->SetDefaultDepth(32);
     rig::Window window{kWidth, kHeight};
-    ScreenSurface* screen = MakeScreen(*prototype, window);
+    ScreenSurface* screen = bench_screen::MakeScreen(*prototype, window, kWidth, kHeight);
     if (screen == nullptr) {
         std::printf("no device\n");
         return 1;
