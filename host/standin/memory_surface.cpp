@@ -11,9 +11,12 @@ namespace {
 
 std::atomic<int> liveSurfaces{0};
 
+// Whole pixels of (depth + 7) / 8 bytes, rounded up to 32-bit words: a 15-bit row holds
+// two bytes a pixel, not fifteen bits.
 int RowBytes(int width, int depth)
 {
-    return ((depth * width + 31) / 32) * 4;
+    const int bitsPerPixel = (depth + 7) / 8 * 8;
+    return ((bitsPerPixel * width + 31) / 32) * 4;
 }
 
 class MemorySurface;
