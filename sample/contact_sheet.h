@@ -28,6 +28,8 @@ struct TileContext {
 
 struct Tile {
     const char* label;  // what the tile shows, printed under it
+    // Null: the tile shows a frame drawn outside the sheet's scene, pasted in by
+    // PasteFrames once the sheet is read back.
     void (*draw)(const TileContext& context);
 };
 
@@ -47,5 +49,8 @@ POINT TileCorner(int index);
 // the driver record names, with the labels written under the tiles; empty when the
 // back buffer cannot be read.
 std::optional<rig::Image> PaintSheet(SurfaceImpl& screen, const rig::Plugin& plugin);
+
+// Each frame shrunk to fit its tile, into the tiles without a draw function in order.
+void PasteFrames(rig::Image& sheet, std::span<const rig::Image* const> frames);
 
 }  // namespace sheet

@@ -15,6 +15,7 @@
 #include "rig/rig.h"
 #include "sample/contact_sheet.h"
 #include "sample/driver_report.h"
+#include "sample/full_screen_round.h"
 #include "sample/sheet_comparison.h"
 
 namespace {
@@ -58,14 +59,22 @@ int main(int argc, char** argv)
     }
     PrintDisplayModes(*screen);
 
-    const std::optional<rig::Image> image = sheet::PaintSheet(*screen, plugin);
+    std::optional<rig::Image> image = sheet::PaintSheet(*screen, plugin);
     screen->PresentFrame();
     rig::PumpMessages();
+    const std::optional<sheet::FullScreenRound> round =
+        image ? sheet::SwitchToFullScreenAndBack(*screen, window.handle()) : std::nullopt;
     rig::ClearRecord();
     screen->Destroy();
     plugin.Free();
 
     if (!image) return Fail("the back buffer cannot be read");
+    if (!round) return Fail("the switch to full screen and back failed");
+    std::printf("  full screen        %d x %d, then windowed %d x %d; window restored %s\n", round->fullScreen.width,
+                round->fullScreen.height, round->windowed.width, round->windowed.height,
+                round->windowRestored ? "exactly" : "NOT as it was");
+    const rig::Image* frames[] = {&round->fullScreen, &round->windowed};
+    sheet::PasteFrames(*image, frames);
     const std::string path = folder + "\\sheet_" + version + ".png";
     if (!rig::WritePng(path.c_str(), *image)) return Fail("the PNG file cannot be written");
     std::printf("  contact sheet      %s (%d x %d, %zu tiles)\n", path.c_str(), image->width, image->height,
@@ -75,5 +84,5 @@ int main(int argc, char** argv)
         if (!other) return Fail("the other sheet cannot be read");
         sheet::PrintComparison(*image, *other, argv[2]);
     }
-    return 0;
+    return round->windowRestored ? 0 : Fail("the window did not come back as it was");
 }

@@ -3,6 +3,9 @@
 // both mirrors.
 #include <windows.h>
 
+#include <cstdint>
+
+#include "host/standin/standin_api.h"
 #include "host/surface_impl.h"
 #include "sample/tiles/host_pictures.h"
 #include "sample/tiles/tiles.h"
@@ -39,13 +42,24 @@ void BlitPicture(const TileContext& c, int depth, Transparency transparency)
                                 seeThrough ? 1 : 0, 0, 0, 0);
 }
 
+// A black corner at the top left of a 32-bit picture, so that a mirror shows which way
+// it turned the picture over.
+SurfaceImpl* MarkedPicture()
+{
+    SurfaceImpl* picture = MakePicture(32, Transparency::kOpaque);
+    if (picture == nullptr) return nullptr;
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x + y < 8; ++x) reinterpret_cast<std::uint32_t*>(ZovsSurfaceRow(picture, y))[x] = 0;
+    return picture;
+}
+
 // The picture as loaded, and beside it a second texture surface of it, mirrored (the
 // first one's draw may still be queued when the texture is changed).
 void BlitMirrored(const TileContext& c, bool horizontally)
 {
-    Made plain{MakePicture(32, Transparency::kOpaque), nullptr};
+    Made plain{MarkedPicture(), nullptr};
     plain.texture = MakeTextureSurface(c, plain.picture, true);
-    Made mirrored{MakePicture(32, Transparency::kOpaque), nullptr};
+    Made mirrored{MarkedPicture(), nullptr};
     mirrored.texture = MakeTextureSurface(c, mirrored.picture, true);
     if (plain.texture == nullptr || mirrored.texture == nullptr) return;
     if (horizontally)
@@ -61,6 +75,8 @@ void BlitMirrored(const TileContext& c, bool horizontally)
 
 void DrawPicture32(const TileContext& c) { BlitPicture(c, 32, Transparency::kOpaque); }
 void DrawPicture24(const TileContext& c) { BlitPicture(c, 24, Transparency::kOpaque); }
+void DrawPicture16(const TileContext& c) { BlitPicture(c, 16, Transparency::kOpaque); }
+void DrawPicture15(const TileContext& c) { BlitPicture(c, 15, Transparency::kOpaque); }
 void DrawPictureAlphaPlane(const TileContext& c) { BlitPicture(c, 32, Transparency::kAlphaPlane); }
 void DrawPictureKeyColour(const TileContext& c) { BlitPicture(c, 16, Transparency::kKeyColour); }
 

@@ -15,12 +15,19 @@ void DrawLinesFromOrigin(const TileContext& context);
 // Texture surfaces loaded from host memory surfaces (texture_tiles.cpp).
 void DrawPicture32(const TileContext& context);
 void DrawPicture24(const TileContext& context);
+void DrawPicture16(const TileContext& context);
+void DrawPicture15(const TileContext& context);
 void DrawPictureAlphaPlane(const TileContext& context);
 void DrawPictureKeyColour(const TileContext& context);
 void DrawStretched(const TileContext& context);
 void DrawTiled(const TileContext& context);
 void DrawMirroredHorizontally(const TileContext& context);
 void DrawMirroredVertically(const TileContext& context);
+
+// Transformed drawing (transformed_tiles.cpp).
+void DrawTurned(const TileContext& context);
+void DrawScaledAboutHotSpot(const TileContext& context);
+void DrawMemorySurfaceTurned(const TileContext& context);
 
 // The inks (ink_tiles.cpp).
 void DrawPlainInk(const TileContext& context);
@@ -35,6 +42,12 @@ void DrawShaderRecordInk(const TileContext& context);
 // Host surfaces drawn by the screen, and the screen copied back (host_surface_tiles.cpp).
 void DrawMemorySurface(const TileContext& context);
 void DrawBackBufferCopy(const TileContext& context);
+
+// Text (text_tiles.cpp).
+void DrawTextLines(const TileContext& context);
+void DrawWordBreak(const TileContext& context);
+void DrawTextInks(const TileContext& context);
+void DrawMeasuredText(const TileContext& context);
 
 // Render-target surfaces (render_target_tiles.cpp).
 void DrawRenderTargetTurned(const TileContext& context);
