@@ -2,6 +2,7 @@
 // demand, SetOpaque and ReleaseTexture, and every way the making can fail.
 #include "driver/module/direct3d_registry.h"
 #include "tests/render_target/render_target_support.h"
+#include "tests/support/throwing_release.h"
 
 namespace render_target_test {
 namespace {
@@ -38,6 +39,24 @@ TEST_F(Creation, ANewSurfaceHasADefaultPoolRenderTargetTextureOfItsOwn)
     EXPECT_EQ(rig::ProxyReferences(made->texture), 1);
     EXPECT_EQ(made->renderNesting, 0);
     EXPECT_EQ(made->renderScreen, nullptr);
+}
+
+// ReleaseTexture and the destructor let go of the texture the same way.
+TEST_F(Creation, AReleaseThatThrowsIsCaughtAndTheTextureForgotten)
+{
+    RenderTargetSurface* target = NewTarget();
+    ASSERT_NE(target, nullptr);
+    api::Texture* own = target->texture;
+    test_support::ThrowingRelease texture;
+    target->texture = texture.As<api::Texture>();
+    EXPECT_NO_THROW(target->ReleaseTexture());
+    EXPECT_EQ(target->texture, nullptr);
+    target->texture = texture.As<api::Texture>();
+    target->ownsTexture = true;
+    std::erase(surfaces, target);
+    EXPECT_NO_THROW(target->Destroy());
+    EXPECT_EQ(texture.releases(), 2);
+    own->Release();
 }
 
 TEST_F(Creation, ThePaletteGoesWithDepth32)

@@ -2,6 +2,7 @@
 // the palette, failures, and the texture shared with the model until one of them
 // loads a picture of its own.
 #include "tests/blits/blit_test_support.h"
+#include "tests/support/throwing_release.h"
 
 namespace blit_test {
 namespace {
@@ -63,6 +64,20 @@ TEST_F(TextureSurfaceInstances, PitchFromTheModelAndDepthFromTheDisplay)
     TextureSurfaceBase* unread = NewTextureSurface(false, 4, 4);
     ASSERT_NE(unread, nullptr);
     EXPECT_EQ(unread->depth, 32);
+}
+
+TEST_F(TextureSurfaceInstances, AReleaseThatThrowsEndsInsideTheDestructor)
+{
+    test_support::ThrowingRelease texture;
+    for (const bool managed : {false, true}) {
+        TextureSurfaceBase* made = NewTextureSurface(managed, 4, 4);
+        ASSERT_NE(made, nullptr);
+        std::erase(hostSurfaces, made);
+        made->texture = texture.As<api::Texture>();
+        made->ownsTexture = true;
+        EXPECT_NO_THROW(made->Destroy());
+    }
+    EXPECT_EQ(texture.releases(), 2);
 }
 
 TEST_F(TextureSurfaceInstances, APaletteIsDroppedAboveEightBits)
