@@ -1,61 +1,40 @@
 #include <d3d9.h>
 #include <d3dx9.h>
 
+#include "d3d9_frame_device.h"
 #include "sprite_batches.h"
-#include "tests/d3dx8/framed_window.h"
-#include "tests/d3dx8/windowed_parameters.h"
 
 namespace sprite_benchmark {
 
 namespace {
 
-template <typename T>
-void release(T*& object)
-{
-    if (object) object->Release();
-    object = nullptr;
-}
-
 class D3d9Batches final : public SpriteBatches {
 public:
-    D3d9Batches()
+    D3d9Batches() : frame_("d3dx9 sprites", kTargetWidth, kTargetHeight)
     {
-        window_ = d3dx8_test::createFramedWindow("d3dx9 sprites", kTargetWidth, kTargetHeight, true);
-        direct3D_ = Direct3DCreate9(D3D_SDK_VERSION);
-        if (!direct3D_) return;
-        D3DPRESENT_PARAMETERS parameters =
-            d3dx8_test::windowedParameters<D3DPRESENT_PARAMETERS>(window_, kTargetWidth, kTargetHeight);
-        parameters.PresentationInterval = D3DPRESENT_INTERVAL_IMMEDIATE;
-        if (FAILED(direct3D_->CreateDevice(D3DADAPTER_DEFAULT, D3DDEVTYPE_HAL, window_,
-                                           D3DCREATE_SOFTWARE_VERTEXPROCESSING, &parameters, &device_)))
-            return;
-        D3DXCreateSprite(device_, &sprite_);
-        D3DXCreateTexture(device_, kQuadSize, kQuadSize, 1, 0, D3DFMT_A8R8G8B8, D3DPOOL_MANAGED,
+        if (!frame_.ready()) return;
+        D3DXCreateSprite(frame_.device(), &sprite_);
+        D3DXCreateTexture(frame_.device(), kQuadSize, kQuadSize, 1, 0, D3DFMT_A8R8G8B8, D3DPOOL_MANAGED,
                           &texture_);
         if (!texture_) return;
         D3DLOCKED_RECT locked;
         texture_->LockRect(0, &locked, nullptr, 0);
         fillQuadTexels(locked.pBits, locked.Pitch);
         texture_->UnlockRect(0);
-        device_->CreateOffscreenPlainSurface(kTargetWidth, kTargetHeight, D3DFMT_X8R8G8B8, D3DPOOL_SYSTEMMEM,
-                                             &frameCopy_, nullptr);
     }
     ~D3d9Batches() override
     {
-        release(frameCopy_);
-        release(texture_);
-        release(sprite_);
-        release(device_);
-        release(direct3D_);
-        if (window_) DestroyWindow(window_);
+        if (texture_) texture_->Release();
+        if (sprite_) sprite_->Release();
     }
 
-    bool ready() const override { return sprite_ && texture_ && frameCopy_; }
+    bool ready() const override { return sprite_ && texture_; }
 
     void drawFrame() override
     {
-        device_->Clear(0, nullptr, D3DCLEAR_TARGET, 0xFF000000, 1.0f, 0);
-        device_->BeginScene();
+        IDirect3DDevice9* device = frame_.device();
+        device->Clear(0, nullptr, D3DCLEAR_TARGET, 0xFF000000, 1.0f, 0);
+        device->BeginScene();
         sprite_->Begin(D3DXSPRITE_ALPHABLEND);
         matchOurSpriteStates();
         for (unsigned i = 0; i < kQuads; ++i) {
@@ -64,9 +43,8 @@ public:
             sprite_->Draw(texture_, nullptr, nullptr, &position, place.colour);
         }
         sprite_->End();
-        device_->EndScene();
-        readBack();
-        device_->Present(nullptr, nullptr, nullptr, nullptr);
+        device->EndScene();
+        frame_.readBackAndPresent();
     }
 
 private:
@@ -74,30 +52,17 @@ private:
     // and only blends. Its Begin has set its states, so these replace them.
     void matchOurSpriteStates()
     {
-        device_->SetSamplerState(0, D3DSAMP_MAGFILTER, D3DTEXF_LINEAR);
-        device_->SetSamplerState(0, D3DSAMP_MINFILTER, D3DTEXF_LINEAR);
-        device_->SetSamplerState(0, D3DSAMP_MIPFILTER, D3DTEXF_NONE);
-        device_->SetSamplerState(0, D3DSAMP_MAXANISOTROPY, 1);
-        device_->SetRenderState(D3DRS_ALPHATESTENABLE, FALSE);
+        IDirect3DDevice9* device = frame_.device();
+        device->SetSamplerState(0, D3DSAMP_MAGFILTER, D3DTEXF_LINEAR);
+        device->SetSamplerState(0, D3DSAMP_MINFILTER, D3DTEXF_LINEAR);
+        device->SetSamplerState(0, D3DSAMP_MIPFILTER, D3DTEXF_NONE);
+        device->SetSamplerState(0, D3DSAMP_MAXANISOTROPY, 1);
+        device->SetRenderState(D3DRS_ALPHATESTENABLE, FALSE);
     }
 
-    void readBack()
-    {
-        IDirect3DSurface9* backBuffer = nullptr;
-        if (FAILED(device_->GetBackBuffer(0, 0, D3DBACKBUFFER_TYPE_MONO, &backBuffer))) return;
-        device_->GetRenderTargetData(backBuffer, frameCopy_);
-        backBuffer->Release();
-        D3DLOCKED_RECT locked;
-        if (FAILED(frameCopy_->LockRect(&locked, nullptr, D3DLOCK_READONLY))) return;
-        frameCopy_->UnlockRect();
-    }
-
-    HWND window_ = nullptr;
-    IDirect3D9* direct3D_ = nullptr;
-    IDirect3DDevice9* device_ = nullptr;
+    d3dx_benchmark::D3d9FrameDevice frame_;
     ID3DXSprite* sprite_ = nullptr;
     IDirect3DTexture9* texture_ = nullptr;
-    IDirect3DSurface9* frameCopy_ = nullptr;
 };
 
 }  // namespace
