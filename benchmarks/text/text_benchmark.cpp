@@ -109,6 +109,12 @@ int main()
     std::vector<double> perLine;
     for (std::size_t i = 0; i < seconds[0].size(); ++i) perLine.push_back((seconds[0][i] - seconds[1][i]) * 1e6 / kLines);
     bench_report::Figure("driver cost per line", "us", perLine);
+    const auto microsecondsPerLine = [](std::vector<double> frames) {
+        for (double& s : frames) s *= 1e6 / kLines;
+        return frames;
+    };
+    bench_report::Figure("DrawTextLine time per line", "us", microsecondsPerLine(seconds[0]));
+    bench_report::Figure("font time per line", "us", microsecondsPerLine(seconds[1]));
 
     screen->Destroy();
     prototype->Destroy();
