@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "benchmarks/support/benchmark_screen.h"
 #include "benchmarks/support/report.h"
 #include "driver/api/drawing_api.h"
 #include "driver/screen/screen_surface.h"
@@ -26,14 +27,9 @@ constexpr int kWidth = 640;
 constexpr int kHeight = 480;
 constexpr COLORREF kKey = 0x00FF00FF;
 
-int X(int i)
+POINT Corner(int i)
 {
-    return (i * 37) % (kWidth - kSize);
-}
-
-int Y(int i)
-{
-    return (i * 53) % (kHeight - kSize);
+    return bench_screen::ScatteredCorner(i, kWidth, kHeight, kSize, kSize);
 }
 
 // Rings of the key colour and of grey shades.
@@ -53,7 +49,10 @@ SurfaceImpl* MakeSource()
 void ThroughDrawSurface(ScreenSurface& screen, SurfaceImpl* source)
 {
     screen.BeginRender(1, 0);
-    for (int i = 0; i < kDraws; ++i) screen.DrawSurface(source, X(i), Y(i), 0, 0, kSize, kSize, 1, 0, 0, 0);
+    for (int i = 0; i < kDraws; ++i) {
+        const POINT at = Corner(i);
+        screen.DrawSurface(source, at.x, at.y, 0, 0, kSize, kSize, 1, 0, 0, 0);
+    }
     screen.EndRender();
 }
 
@@ -100,7 +99,8 @@ void StraightCalls(ScreenSurface& screen, SurfaceImpl* source, std::vector<api::
         }
         if (SUCCEEDED(D3DXCreateTexture(device, kSize, kSize, 1, 0, D3DFMT_A8R8G8B8, D3DPOOL_DEFAULT, &texture))) {
             device->UpdateTexture(staging, texture);
-            api::SpritePlacement(static_cast<float>(X(i)), static_cast<float>(Y(i)), 0.0f)
+            const POINT at = Corner(i);
+            api::SpritePlacement(static_cast<float>(at.x), static_cast<float>(at.y), 0.0f)
                 .Draw(screen.sprite, texture, whole, 0xFFFFFFFF);
         }
         staging->Release();
@@ -122,8 +122,8 @@ int main()
     rig::Window window{kWidth, kHeight};
     std::printf("Direct3D %d, %d DrawSurface of %dx%d per frame, %d rounds of frames taking turns\n",
                 ZOV_D3D_VERSION, kDraws, kSize, kSize, kRounds);
-    auto* screen = static_cast<ScreenSurface*>(prototype->CreateInstance(kWidth, kHeight));
-    if (screen == nullptr || screen->AttachWindow(window.handle()) != 1 || screen->sprite == nullptr) {
+    ScreenSurface* screen = bench_screen::MakeScreen(*prototype, window, kWidth, kHeight);
+    if (screen == nullptr) {
         std::printf("no device\n");
         return 1;
     }

@@ -101,23 +101,20 @@ private:
     std::vector<api::Texture*> textures_;
 };
 
-int X(int i)
+POINT Corner(int i)
 {
-    return (i * 37) % (kWidth - kTextureSize);
-}
-
-int Y(int i)
-{
-    return (i * 53) % (kHeight - kTextureSize);
+    return bench_screen::ScatteredCorner(i, kWidth, kHeight, kTextureSize, kTextureSize);
 }
 
 void ThroughDrawTexture(ScreenSurface& screen, const Textures& textures, const FrameKind& kind,
                         std::uint32_t flags)
 {
     screen.BeginRender(1, 0);
-    for (int i = 0; i < kDraws; ++i)
-        screen.DrawTexture(X(i), Y(i), kind.size, kind.size, textures.ForDraw(kind, i), 0, 0, kind.size, kind.size,
+    for (int i = 0; i < kDraws; ++i) {
+        const POINT at = Corner(i);
+        screen.DrawTexture(at.x, at.y, kind.size, kind.size, textures.ForDraw(kind, i), 0, 0, kind.size, kind.size,
                            1, 0, 0, flags);
+    }
     screen.EndRender();
 }
 
@@ -127,9 +124,11 @@ void StraightToTheSprite(ScreenSurface& screen, const Textures& textures, const 
     screen.device->BeginScene();
     api::BeginSprite(screen.sprite);
     const RECT source{0, 0, kind.size, kind.size};
-    for (int i = 0; i < kDraws; ++i)
-        api::SpritePlacement(static_cast<float>(X(i)), static_cast<float>(Y(i)), 0.0f)
+    for (int i = 0; i < kDraws; ++i) {
+        const POINT at = Corner(i);
+        api::SpritePlacement(static_cast<float>(at.x), static_cast<float>(at.y), 0.0f)
             .Draw(screen.sprite, textures.ForDraw(kind, i), source, 0xFFFFFFFF);
+    }
     screen.sprite->End();
     screen.device->EndScene();
 }
@@ -180,9 +179,11 @@ void CountAllocations(ScreenSurface& screen, const Textures& textures, const Fra
         screen.DrawTexture(0, 0, kind.size, kind.size, textures.ForDraw(kind, 0), 0, 0, kind.size, kind.size, 1, 0,
                            0, flags);
         const std::size_t before = allocation_count::Allocations();
-        for (int i = 1; i < kDraws; ++i)
-            screen.DrawTexture(X(i), Y(i), kind.size, kind.size, textures.ForDraw(kind, i), 0, 0, kind.size,
+        for (int i = 1; i < kDraws; ++i) {
+            const POINT at = Corner(i);
+            screen.DrawTexture(at.x, at.y, kind.size, kind.size, textures.ForDraw(kind, i), 0, 0, kind.size,
                                kind.size, 1, 0, 0, flags);
+        }
         const double perDraw = static_cast<double>(allocation_count::Allocations() - before) / (kDraws - 1);
         screen.EndRender();
         bench_report::Figure(name + (flags == 0 ? ": allocations per draw" : ": allocations per draw, flag 0x10"),
@@ -196,9 +197,11 @@ void CountStateCalls(ScreenSurface& screen, const Textures& textures, const Fram
     screen.BeginRender(1, 0);
     screen.DrawTexture(0, 0, kind.size, kind.size, textures.ForDraw(kind, 0), 0, 0, kind.size, kind.size, 1, 0, 0, 0);
     const rig::Mark mark = rig::Now();
-    for (int i = 1; i < kDraws; ++i)
-        screen.DrawTexture(X(i), Y(i), kind.size, kind.size, textures.ForDraw(kind, i), 0, 0, kind.size, kind.size,
+    for (int i = 1; i < kDraws; ++i) {
+        const POINT at = Corner(i);
+        screen.DrawTexture(at.x, at.y, kind.size, kind.size, textures.ForDraw(kind, i), 0, 0, kind.size, kind.size,
                            1, 0, 0, 0);
+    }
     const double perDraw = static_cast<double>(StateCalls(mark)) / (kDraws - 1);
     screen.EndRender();
     bench_report::Figure(std::string(kind.name) + ": state calls per draw", "count", bench_report::Exactly(perDraw),

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <functional>
 
+#include "benchmarks/support/benchmark_screen.h"
 #include "benchmarks/support/report.h"
 #include "driver/api/drawing_api.h"
 #include "driver/screen/screen_surface.h"
@@ -24,14 +25,9 @@ constexpr int kFillSize = 64;
 constexpr int kWidth = 640;
 constexpr int kHeight = 480;
 
-int X(int i)
+POINT Corner(int i)
 {
-    return (i * 37) % (kWidth - kTargetSize);
-}
-
-int Y(int i)
-{
-    return (i * 53) % (kHeight - kTargetSize);
+    return bench_screen::ScatteredCorner(i, kWidth, kHeight, kTargetSize, kTargetSize);
 }
 
 COLORREF ColourOf(int i)
@@ -51,7 +47,8 @@ void ThroughThePlugin(ScreenSurface& screen, RenderTargetSurface& target)
         target.BeginRender(1, 0xFF000000u | ColourOf(i));
         target.FillRect(i % kFillSize, i % kFillSize, kFillSize, kFillSize, ColourOf(i + 1));
         target.EndRender();
-        target.Blit(&screen, X(i), Y(i), 0, 0, kTargetSize, kTargetSize, 1, 0, 0, 0);
+        const POINT at = Corner(i);
+        target.Blit(&screen, at.x, at.y, 0, 0, kTargetSize, kTargetSize, 1, 0, 0, 0);
     }
     screen.EndRender();
     rig::ReadBackBuffer(screen.device);
@@ -87,7 +84,8 @@ void StraightOnTheDevice(ScreenSurface& screen, api::Texture* texture)
         }
         api::SetRenderTarget(device, back);
         api::BeginSprite(screen.sprite);
-        api::SpritePlacement(static_cast<float>(X(i)), static_cast<float>(Y(i)), 0.0f)
+        const POINT corner = Corner(i);
+        api::SpritePlacement(static_cast<float>(corner.x), static_cast<float>(corner.y), 0.0f)
             .Draw(screen.sprite, texture, whole, 0xFFFFFFFF);
         screen.sprite->End();
     }
@@ -104,8 +102,8 @@ int main()
     rig::Window window(kWidth, kHeight);
     auto* prototype = new ScreenSurface;
     prototype->SetDefaultDepth(32);
-    auto* screen = static_cast<ScreenSurface*>(prototype->CreateInstance(kWidth, kHeight));
-    if (screen == nullptr || screen->AttachWindow(window.handle()) != 1 || screen->sprite == nullptr) {
+    ScreenSurface* screen = bench_screen::MakeScreen(*prototype, window, kWidth, kHeight);
+    if (screen == nullptr) {
         std::fprintf(stderr, "no screen with a device\n");
         return 1;
     }

@@ -1,6 +1,8 @@
-// A screen of the driver's code on a window of the benchmark, with its device and sprite;
-// null when either cannot be had.
+// A screen of the driver's code on a window of the benchmark, with its device and sprite
+// (null when either cannot be had), and where the draws of a frame go on it.
 #pragma once
+
+#include <windows.h>
 
 #include "driver/screen/screen_surface.h"
 #include "rig/rig.h"
@@ -17,6 +19,13 @@ inline ScreenSurface* MakeScreen(ScreenSurface& prototype, const rig::Window& wi
         return nullptr;
     }
     return screen;
+}
+
+// The top-left corner of draw i of a frame: scattered over a screen of width x height
+// so that a box of boxWidth x boxHeight stays inside it.
+inline POINT ScatteredCorner(int i, int width, int height, int boxWidth, int boxHeight)
+{
+    return {(i * 37) % (width - boxWidth), (i * 53) % (height - boxHeight)};
 }
 
 }  // namespace bench_screen

@@ -29,9 +29,8 @@ constexpr COLORREF kColour = 0x0040C0FF;
 
 RECT LineRect(int i)
 {
-    const int x = (i * 37) % (kWidth - 200);
-    const int y = (i * 53) % (kHeight - 24);
-    return RECT{x, y, x + 200, y + 24};
+    const POINT at = bench_screen::ScatteredCorner(i, kWidth, kHeight, 200, 24);
+    return RECT{at.x, at.y, at.x + 200, at.y + 24};
 }
 
 void ThroughDrawTextLine(ScreenSurface& screen, HFONT font)
