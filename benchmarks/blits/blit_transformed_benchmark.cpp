@@ -173,18 +173,21 @@ void DrawStraight(api::Sprite* sprite, api::Texture* texture, const Blit& blit)
 }
 #endif
 
-void BlitTransformed(SurfaceImpl& screen, SurfaceImpl& texture, int i)
+// Flag 0x10: the texture is not kept for the scene, no entry and no reference per draw.
+constexpr unsigned kDoNotKeep = 0x10;
+
+void BlitTransformed(SurfaceImpl& screen, SurfaceImpl& texture, int i, unsigned flags = 0)
 {
     const Blit blit = BlitOf(i);
     POINT hotSpot = kHotSpot;
     texture.BlitTransformed(&screen, blit.x, blit.y, blit.scaleX, blit.scaleY, blit.sx, blit.sy, kBlitSize,
-                            kBlitSize, &hotSpot, blit.degrees, 1, 0, 0, 0);
+                            kBlitSize, &hotSpot, blit.degrees, 1, 0, 0, flags);
 }
 
-void ThroughBlitTransformed(SurfaceImpl& screen, SurfaceImpl& texture)
+void ThroughBlitTransformed(SurfaceImpl& screen, SurfaceImpl& texture, unsigned flags = 0)
 {
     screen.BeginRender(1, 0);
-    for (int i = 0; i < kDraws; ++i) BlitTransformed(screen, texture, i);
+    for (int i = 0; i < kDraws; ++i) BlitTransformed(screen, texture, i, flags);
     screen.EndRender();
 }
 
@@ -323,6 +326,7 @@ void TimeFrames(Session& session)
     const std::function<void()> sides[] = {
         frame([&] { ThroughBlitTransformed(session.screen(), session.texture()); }),
         frame([&] { StraightToTheSprite(device, sprite, texture, states); }),
+        frame([&] { ThroughBlitTransformed(session.screen(), session.texture(), kDoNotKeep); }),
     };
     const auto seconds = bench_report::TimeAlternately(kRounds, sides);
 
@@ -336,6 +340,8 @@ void TimeFrames(Session& session)
     }
     bench_report::Figure("turned and scaled 4x4: driver cost per draw", "us", cost);
     bench_report::Figure("turned and scaled 4x4: sprite time per draw", "us", bare);
+    bench_report::Figure("turned and scaled 4x4: flag 0x10 / sprite", "ratio",
+                         bench_report::Ratios(seconds[2], seconds[1]));
     bench_report::Figure("turned and scaled 4x4: pixels that differ between the sides", "count",
                          bench_report::Exactly(DifferingPixels(session, device, sprite, texture, states)));
     sprite->Release();
