@@ -1,8 +1,8 @@
 // DrawTextLine against the screen's own cached font drawing the same lines straight:
 // the description read with GetObjectA and the cache walk must stay small beside the
-// font's work. The sides alternate frame by frame; each frame ends by reading the back
-// buffer, so the device has drawn it. The cache holds a few other fonts first, so that
-// the walk is not a single compare.
+// font's work; they are also timed alone. The sides alternate frame by frame; each
+// frame ends by reading the back buffer, so the device has drawn it. The cache holds a
+// few other fonts first, so that the walk is not a single compare.
 #include <windows.h>
 
 #include <cstdio>
@@ -56,6 +56,17 @@ void StraightToTheFont(ScreenSurface& screen, api::Font* font)
     }
     screen.sprite->End();
     screen.device->EndScene();
+}
+
+// What DrawTextLine does before the font draws: the description read from the handle
+// and the walk of the screen's font cache, nothing drawn.
+void FindCachedFont(ScreenSurface& screen, HFONT font)
+{
+    for (int i = 0; i < kLines; ++i) {
+        LOGFONTA description{};
+        GetObjectA(font, sizeof description, &description);
+        screen.GetCachedFont(&description);
+    }
 }
 
 HFONT MakeFont(int height)
@@ -114,6 +125,9 @@ int main()
     };
     bench_report::Figure("DrawTextLine time per line", "us", microsecondsPerLine(seconds[0]));
     bench_report::Figure("font time per line", "us", microsecondsPerLine(seconds[1]));
+    const std::function<void()> lookUp[] = {[&] { FindCachedFont(*screen, font); }};
+    bench_report::Figure("description and font cache walk per line", "us",
+                         microsecondsPerLine(bench_report::TimeAlternately(kRounds, lookUp)[0]));
 
     screen->Destroy();
     prototype->Destroy();
