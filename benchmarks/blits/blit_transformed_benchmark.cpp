@@ -193,11 +193,11 @@ void ThroughBlitTransformed(SurfaceImpl& screen, SurfaceImpl& texture, unsigned 
 
 // The blending and filters the device holds while the plug-in's draws are queued.
 struct DrawStates {
-    DWORD alphaBlend = TRUE;
-    DWORD srcBlend = D3DBLEND_SRCALPHA;
-    DWORD destBlend = D3DBLEND_INVSRCALPHA;
-    DWORD magnification = D3DTEXF_POINT;
-    DWORD minification = D3DTEXF_POINT;
+    DWORD alphaBlend = 0;
+    DWORD srcBlend = 0;
+    DWORD destBlend = 0;
+    DWORD magnification = 0;
+    DWORD minification = 0;
 };
 
 // Read in the middle of a frame of the plug-in's. On Windows these are blending with
