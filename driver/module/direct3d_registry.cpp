@@ -1,7 +1,6 @@
 #include "driver/module/direct3d_registry.h"
 
 #include "driver/module/module_state.h"
-#include "driver/screen/screen_surface.h"
 
 namespace registry {
 namespace {
@@ -97,7 +96,7 @@ ScreenSurface* FindScreenForWindow(api::Direct3D* direct3D, HWND window)
     module::Lock lock(registryLock);
     for (int i = 0; i < screenTable.Count(); ++i) {
         const module::ScreenEntry* entry = screenTable.Cell(i);
-        if (entry->direct3D == direct3D && entry->screen->window == window) return entry->screen;
+        if (entry->direct3D == direct3D && WindowOf(entry->screen) == window) return entry->screen;
     }
     return nullptr;
 }

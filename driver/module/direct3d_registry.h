@@ -19,4 +19,8 @@ void RegisterScreen(api::Direct3D* direct3D, ScreenSurface* screen);
 void UnregisterScreen(api::Direct3D* direct3D, ScreenSurface* screen);
 ScreenSurface* FindScreenForWindow(api::Direct3D* direct3D, HWND window);
 
+// The window a screen presents to. The screen's class sits above the registry, so the
+// screen defines this (driver/screen/window_attachment.cpp).
+HWND WindowOf(const ScreenSurface* screen);
+
 }  // namespace registry

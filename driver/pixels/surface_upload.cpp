@@ -2,11 +2,10 @@
 // that must be read through one, and the lock around the conversion.
 #include <memory>
 
-#include "driver/module/direct3d_registry.h"
 #include "driver/pixels/core/upload_conversion.h"
 #include "driver/pixels/host_pixel_lock.h"
 #include "driver/pixels/texture_upload.h"
-#include "driver/screen/screen_surface.h"
+#include "driver/pixels/transfer_device.h"
 
 namespace {
 
@@ -33,9 +32,8 @@ api::Texture* CreateTextureFromSurface(SurfaceImpl* source, int x, int y, int wi
                                        int opaque, int managed)
 {
     if (source == nullptr) return nullptr;
-    ScreenSurface* screen = nullptr;
-    registry::GetThreadDirect3D(&screen);
-    if (screen == nullptr) return nullptr;
+    const std::optional<TransferDevice> screen = CurrentTransferDevice();
+    if (!screen) return nullptr;
     if (width > screen->maxTextureWidth || height > screen->maxTextureHeight) return nullptr;
     // Pixels outside the surface are never read: such a rectangle is refused before the
     // source is asked anything.

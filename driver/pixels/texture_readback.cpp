@@ -3,14 +3,13 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "driver/api/pixels_api.h"
-#include "driver/module/direct3d_registry.h"
 #include "driver/api/com_reference.h"
+#include "driver/api/pixels_api.h"
 #include "driver/pixels/core/readback_clipping.h"
 #include "driver/pixels/core/readback_conversion.h"
 #include "driver/pixels/host_pixel_lock.h"
 #include "driver/pixels/texture_readback.h"
-#include "driver/screen/screen_surface.h"
+#include "driver/pixels/transfer_device.h"
 
 namespace {
 
@@ -30,9 +29,8 @@ pixels::ReadBackRectangle CutToLevel(pixels::ReadBackRectangle rectangle, const 
 int CopyTextureToMemorySurface(SurfaceImpl* dest, int dx, int dy, api::Texture* texture, int texW,
                                int texH, int sx, int sy, int w, int h, int isRenderTarget)
 {
-    ScreenSurface* screen = nullptr;
-    registry::GetThreadDirect3D(&screen);
-    if (screen == nullptr || screen->device == nullptr) return 0;
+    const std::optional<TransferDevice> screen = CurrentTransferDevice();
+    if (!screen || screen->device == nullptr) return 0;
 
     pixels::ClipRectangle clip;
     dest->GetClipRect(&clip.x, &clip.y, &clip.width, &clip.height);

@@ -4,13 +4,12 @@
 #include <climits>
 #include <cstdint>
 
-#include "driver/api/pixels_api.h"
-#include "driver/module/direct3d_registry.h"
 #include "driver/api/com_reference.h"
+#include "driver/api/pixels_api.h"
 #include "driver/pixels/core/upload_conversion.h"
 #include "driver/pixels/core/upload_format.h"
 #include "driver/pixels/texture_upload.h"
-#include "driver/screen/screen_surface.h"
+#include "driver/pixels/transfer_device.h"
 
 namespace {
 
@@ -66,9 +65,8 @@ api::Texture* ConvertPixelsToTexture(const std::uint8_t* pixels, int pitch, int 
                                      int alphaPitch, int x, int y, int width, int height,
                                      int opaque, int managed)
 {
-    ScreenSurface* screen = nullptr;
-    registry::GetThreadDirect3D(&screen);
-    if (screen == nullptr || screen->device == nullptr) return nullptr;
+    const std::optional<TransferDevice> screen = CurrentTransferDevice();
+    if (!screen || screen->device == nullptr) return nullptr;
     api::Device* device = screen->device;
 
     const pixels::TextureTransparencyMode mode = pixels::ChooseTransparencyMode(opaque != 0, alpha != nullptr);

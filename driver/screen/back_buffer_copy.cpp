@@ -3,21 +3,14 @@
 // ended around the copy and begun again is this screen's own.
 #include "driver/api/com_reference.h"
 #include "driver/api/drawing_api.h"
+#include "driver/module/surface_kinds.h"
+#include "driver/screen/current_screen.h"
 #include "driver/screen/screen_surface.h"
-#include "driver/textures/current_screen.h"
-#include "driver/textures/texture_surface_base.h"
 
 namespace {
 
 // Opaque black source pixels arrive as texel 0.
 constexpr D3DCOLOR kBlackKey = 0xFF000000;
-
-TextureSurfaceBase* AsTextureSurface(SurfaceImpl& surface)
-{
-    const int kind = surface.GetKindId();
-    if (kind != TextureSurface::kKindNumber && kind != ManagedTextureSurface::kKindNumber) return nullptr;
-    return static_cast<TextureSurfaceBase*>(&surface);
-}
 
 bool LoadRectangle(api::Device* source, api::Texture* texture, int dx, int dy, int sx, int sy, int w, int h)
 {
@@ -36,10 +29,11 @@ bool LoadRectangle(api::Device* source, api::Texture* texture, int dx, int dy, i
 
 int ScreenSurface::CopyBackBufferTo(SurfaceImpl* dest, int dx, int dy, int sx, int sy, int w, int h)
 {
-    TextureSurfaceBase* target = AsTextureSurface(*dest);
-    if (target == nullptr) return 0;
-    if (target->texture == nullptr) target->UploadOwnPixels();
-    if (target->texture == nullptr) return 0;
+    if (!surface_kinds::IsTextureSurface(dest->GetKindId())) return 0;
+    auto* target = static_cast<DriverSurface*>(dest);
+    if (target->PictureTexture() == nullptr) target->UploadOwnPixels();
+    api::Texture* texture = target->PictureTexture();
+    if (texture == nullptr) return 0;
     ScreenSurface* current = CurrentScreenWithDevice();
     if (current == nullptr) return 0;
 
@@ -48,7 +42,7 @@ int ScreenSurface::CopyBackBufferTo(SurfaceImpl* dest, int dx, int dy, int sx, i
         EndSpriteBatch();
         if (device != nullptr) device->EndScene();
     }
-    const bool loaded = LoadRectangle(current->device, target->texture, dx, dy, sx, sy, w, h);
+    const bool loaded = LoadRectangle(current->device, texture, dx, dy, sx, sy, w, h);
     if (inScene) {
         if (device != nullptr) device->BeginScene();
         spriteOpen = false;

@@ -1,10 +1,9 @@
 // Preparing a record's compiled effect: a changed parameter value, the images of its
 // image parameters on texture stages, and the size of the source pixel.
 #include "driver/api/drawing_api.h"
+#include "driver/module/surface_kinds.h"
 #include "driver/screen/effect_parameters.h"
 #include "driver/screen/screen_surface.h"
-#include "driver/textures/render_target_surface.h"
-#include "driver/textures/texture_surface_base.h"
 
 namespace {
 
@@ -12,15 +11,8 @@ namespace {
 // other kind.
 api::Texture* TextureOf(SurfaceImpl* image)
 {
-    switch (image->GetKindId()) {
-    case RenderTargetSurface::kKindNumber:
-        return static_cast<RenderTargetSurface*>(image)->texture;
-    case TextureSurface::kKindNumber:
-    case ManagedTextureSurface::kKindNumber:
-        return static_cast<TextureSurfaceBase*>(image)->texture;
-    default:
-        return nullptr;
-    }
+    if (!surface_kinds::HoldsTexture(image->GetKindId())) return nullptr;
+    return static_cast<DriverSurface*>(image)->PictureTexture();
 }
 
 }  // namespace

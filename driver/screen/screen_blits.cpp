@@ -2,10 +2,10 @@
 // texture, drawn onto the destination or read back into a memory one; with nothing
 // pushed, Blit copies the back buffer into a texture surface.
 #include "driver/api/pixels_api.h"
+#include "driver/module/surface_kinds.h"
 #include "driver/pixels/texture_readback.h"
 #include "driver/screen/blit_flags.h"
 #include "driver/screen/screen_surface.h"
-#include "driver/textures/render_target_surface.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ struct PushedDraw {
 // every bracket is closed whatever the draw answered.
 int DrawPushedTarget(SurfaceImpl& dest, ScreenSurface& drawer, api::Texture* target, const PushedDraw& d)
 {
-    const bool renderTarget = dest.GetKindId() == RenderTargetSurface::kKindNumber;
+    const bool renderTarget = dest.GetKindId() == surface_kinds::kRenderTarget;
     if (renderTarget) dest.BeginRender(0, 0);
     const int result = drawer.DrawTexture(d.dx, d.dy, d.dw, d.dh, target, d.sx, d.sy, d.sw, d.sh,
                                           d.transparent, d.effect, d.param, d.flags);

@@ -9,6 +9,7 @@
 #include "driver/api/d3d_api.h"
 #include "driver/module/driver_surface.h"
 #include "driver/module/pointer_list.h"
+#include "driver/module/surface_kinds.h"
 #include "driver/screen/device_lost_callback.h"
 #include "driver/screen/font_cache_entry.h"
 #include "host/effect_record.h"
@@ -16,7 +17,7 @@
 
 class ScreenSurface : public DriverSurface {
 public:
-    static constexpr int kKindNumber = api::kFirstKindNumber;
+    static constexpr int kKindNumber = surface_kinds::kScreen;
     static constexpr int kRenderTargetStackSize = 4;
 
     ScreenSurface() = default;

@@ -4,6 +4,11 @@
 #include "driver/screen/screen_surface.h"
 #include "driver/screen/window_metrics.h"
 
+HWND registry::WindowOf(const ScreenSurface* screen)
+{
+    return screen->window;
+}
+
 int ScreenSurface::AttachWindow(HWND target)
 {
     if (SurfaceImpl::AttachWindow(target) == 0) return 0;

@@ -3,7 +3,7 @@
 // render bracket of its own unless the host has begun rendering already.
 #include "driver/screen/colours.h"
 #include "driver/screen/coloured_primitives.h"
-#include "driver/textures/current_screen.h"
+#include "driver/screen/current_screen.h"
 #include "driver/textures/render_target_surface.h"
 
 namespace {

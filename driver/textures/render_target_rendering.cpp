@@ -5,7 +5,7 @@
 // render target pushed on another one draws inside that one's scene.
 #include "driver/api/drawing_api.h"
 #include "driver/screen/colours.h"
-#include "driver/textures/current_screen.h"
+#include "driver/screen/current_screen.h"
 #include "driver/textures/render_target_surface.h"
 
 int RenderTargetSurface::BeginRender(int clear, COLORREF colour)

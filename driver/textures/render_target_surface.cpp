@@ -5,8 +5,9 @@
 
 #include "driver/api/drawing_api.h"
 #include "driver/api/pixels_api.h"
+#include "driver/screen/current_screen.h"
 #include "driver/screen/display_depth.h"
-#include "driver/textures/current_screen.h"
+#include "driver/screen/render_target_wrapper.h"
 #include "host/host_functions.h"
 
 namespace {
@@ -57,6 +58,14 @@ void RenderTargetSurface::AttachTexture(api::Texture* wrapped)
     InitSurface(this, this, w, h, ((depth * w + 31) / 8) & ~3);
     texture = wrapped;
     ownsTexture = false;
+}
+
+SurfaceImpl* NewRenderTargetWrapper(api::Texture* texture)
+{
+    auto* wrapper = new (std::nothrow) RenderTargetSurface;
+    if (wrapper == nullptr) return nullptr;
+    wrapper->AttachTexture(texture);
+    return wrapper;
 }
 
 api::Texture* RenderTargetSurface::CreateRenderTexture()

@@ -10,13 +10,14 @@
 #include "driver/api/com_reference.h"
 #include "driver/api/d3d_api.h"
 #include "driver/module/driver_surface.h"
+#include "driver/module/surface_kinds.h"
 #include "host/records.h"
 
 class ScreenSurface;
 
 class RenderTargetSurface final : public DriverSurface {
 public:
-    static constexpr int kKindNumber = api::kFirstKindNumber + 1;
+    static constexpr int kKindNumber = surface_kinds::kRenderTarget;
 
     RenderTargetSurface() = default;
     ~RenderTargetSurface() override;
@@ -31,6 +32,7 @@ public:
     void AttachTexture(api::Texture* wrapped);
     // Makes the texture when there is none; answers it (null when none could be made).
     api::Texture* CreateRenderTexture();
+    api::Texture* PictureTexture() override { return texture; }
 
     // Rendering into the texture with the current screen's device.
     int BeginRender(int clear, COLORREF colour) override;

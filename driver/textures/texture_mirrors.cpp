@@ -7,7 +7,7 @@
 
 #include "driver/api/com_reference.h"
 #include "driver/api/pixels_api.h"
-#include "driver/textures/current_screen.h"
+#include "driver/screen/current_screen.h"
 #include "driver/textures/texture_surface_base.h"
 
 namespace {

@@ -9,6 +9,7 @@
 
 #include "driver/api/d3d_api.h"
 #include "driver/module/driver_surface.h"
+#include "driver/module/surface_kinds.h"
 #include "host/records.h"
 
 class TextureSurfaceBase : public DriverSurface {
@@ -31,7 +32,8 @@ public:
     int LoadFromSurface(SurfaceImpl* source) override;
 
     // Builds the texture from this object's own host pixel image.
-    void UploadOwnPixels();
+    void UploadOwnPixels() override;
+    api::Texture* PictureTexture() override { return texture; }
 
     api::Texture* texture = nullptr;
     bool ownsTexture = false;
@@ -53,7 +55,7 @@ private:
 
 class TextureSurface final : public TextureSurfaceBase {
 public:
-    static constexpr int kKindNumber = api::kFirstKindNumber + 2;
+    static constexpr int kKindNumber = surface_kinds::kTexture;
     static constexpr bool kManagedPool = false;
 
     ~TextureSurface() override = default;
@@ -63,7 +65,7 @@ public:
 
 class ManagedTextureSurface final : public TextureSurfaceBase {
 public:
-    static constexpr int kKindNumber = api::kFirstKindNumber + 3;
+    static constexpr int kKindNumber = surface_kinds::kManagedTexture;
     static constexpr bool kManagedPool = true;
 
     ~ManagedTextureSurface() override = default;
