@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "host/effect_record.h"
 #include "host/standin/standin_api.h"
 #include "host/surface_impl.h"
 
@@ -13,6 +14,25 @@ namespace {
 
 constexpr int kTextureSurfaceType = 6;
 constexpr int kManagedTextureSurfaceType = 7;
+
+// The texel times a colour parameter.
+constexpr const char* kTintEffect = R"(
+texture Tex0;
+float4 cTint;
+technique tech_main
+{
+    pass P0
+    {
+        Texture[0] = <Tex0>;
+        PixelShaderConstant[0] = <cTint>;
+        PixelShader = asm {
+            ps.1.1
+            tex t0
+            mul r0, t0, c0
+        };
+    }
+}
+)";
 
 // 0x00RRGGBB of the picture at (x, y): four bands of colour with a white ring.
 std::uint32_t PictureColour(int x, int y)
@@ -102,6 +122,21 @@ SurfaceImpl* MakeTextureSurface(const TileContext& context, SurfaceImpl* picture
         return nullptr;
     }
     return surface;
+}
+
+Made::~Made()
+{
+    if (texture != nullptr) texture->Destroy();
+    if (picture != nullptr) picture->Destroy();
+}
+
+EffectRecord* MakeTintRecord(std::uint32_t tint)
+{
+    EffectRecord* record = ZovsCreateEffectRecord(kTintEffect);
+    if (record == nullptr) return nullptr;
+    record->colour = 0xFFFFFFFF;
+    ZovsAddEffectParameter(record, "cTint", 2, tint, nullptr);
+    return record;
 }
 
 void DrawCheckerBackdrop(const TileContext& c)

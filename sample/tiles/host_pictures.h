@@ -4,8 +4,11 @@
 
 #include <windows.h>
 
+#include <cstdint>
+
 #include "sample/contact_sheet.h"
 
+class EffectRecord;
 class SurfaceImpl;
 
 namespace sheet {
@@ -25,5 +28,17 @@ SurfaceImpl* MakeTextureSurface(const TileContext& context, SurfaceImpl* picture
 
 // A checkerboard behind a tile, so that what is transparent shows it.
 void DrawCheckerBackdrop(const TileContext& context);
+
+// Destroys what a tile made; the scene keeps the textures it drew until it ends.
+struct Made {
+    SurfaceImpl* picture;
+    SurfaceImpl* texture;
+    ~Made();
+};
+
+// A shader record whose effect multiplies each texel by `tint` (a colour parameter as
+// the host gives it, 0xAABBGGRR); null when the host cannot make one. The caller
+// detaches it from the screen and destroys it.
+EffectRecord* MakeTintRecord(std::uint32_t tint);
 
 }  // namespace sheet

@@ -7,6 +7,7 @@
 
 #include "host/standin/standin_api.h"
 #include "host/surface_impl.h"
+#include "sample/tiles/host_pictures.h"
 #include "sample/tiles/tiles.h"
 
 namespace sheet {
@@ -14,25 +15,6 @@ namespace sheet {
 namespace {
 
 constexpr int kDisc = 64;
-
-// The texel times a colour parameter.
-constexpr const char* kTintEffect = R"(
-texture Tex0;
-float4 cTint;
-technique tech_main
-{
-    pass P0
-    {
-        Texture[0] = <Tex0>;
-        PixelShaderConstant[0] = <cTint>;
-        PixelShader = asm {
-            ps.1.1
-            tex t0
-            mul r0, t0, c0
-        };
-    }
-}
-)";
 
 // Blue at the centre to white at the rim, opaque inside, fading out at the edge.
 SurfaceImpl* MakeDisc()
@@ -86,9 +68,8 @@ void DrawColouredInk(const TileContext& c) { DrawInk(c, 0x1000, 0xC0FF8040); }
 // draw is done (its passes ran at once).
 void DrawShaderRecordInk(const TileContext& c)
 {
-    EffectRecord* record = ZovsCreateEffectRecord(kTintEffect);
-    record->colour = 0xFFFFFFFF;
-    ZovsAddEffectParameter(record, "cTint", 2, 0xFF40FF80, nullptr);  // R 0x80, G 0xFF, B 0x40
+    EffectRecord* record = MakeTintRecord(0xFF40FF80);
+    if (record == nullptr) return;
     DrawInk(c, 13, static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(record)));
     c.screen.DetachEffect(record);
     ZovsDestroyEffectRecord(record);

@@ -6,6 +6,7 @@
 
 #include "host/standin/standin_api.h"
 #include "host/surface_impl.h"
+#include "sample/tiles/host_pictures.h"
 #include "sample/tiles/tiles.h"
 
 namespace sheet {
@@ -30,25 +31,6 @@ public:
 private:
     HFONT font_;
 };
-
-// The multiplying effect of the ink tiles, tinting the text it draws.
-constexpr const char* kTintEffect = R"(
-texture Tex0;
-float4 cTint;
-technique tech_main
-{
-    pass P0
-    {
-        Texture[0] = <Tex0>;
-        PixelShaderConstant[0] = <cTint>;
-        PixelShader = asm {
-            ps.1.1
-            tex t0
-            mul r0, t0, c0
-        };
-    }
-}
-)";
 
 void Frame(const TileContext& c, const RECT& r, COLORREF colour)
 {
@@ -104,10 +86,8 @@ void DrawTextInks(const TileContext& c)
     const Font font(26, FW_BOLD);
     RECT top{c.x, c.y + 8, c.x + kTileSize, c.y + 44};
     DrawRect(c, "add", &top, DT_CENTER, RGB(120, 120, 120), font.get(), kAdditive);
-    EffectRecord* record = ZovsCreateEffectRecord(kTintEffect);
+    EffectRecord* record = MakeTintRecord(0xFFFFE040);
     if (record == nullptr) return;
-    record->colour = 0xFFFFFFFF;
-    ZovsAddEffectParameter(record, "cTint", 2, 0xFFFFE040, nullptr);
     RECT bottom{c.x, c.y + 52, c.x + kTileSize, c.y + 88};
     DrawRect(c, "tint", &bottom, DT_CENTER, kWhite, font.get(), kShaderRecord,
              static_cast<unsigned>(reinterpret_cast<std::uintptr_t>(record)));

@@ -17,17 +17,6 @@ namespace {
 constexpr int kCentred = (kTileSize - kPictureSize) / 2;
 constexpr unsigned kTileFlag = 0x20;
 
-// Destroys what a tile made; the scene keeps the textures it drew until it ends.
-struct Made {
-    SurfaceImpl* picture;
-    SurfaceImpl* texture;
-    ~Made()
-    {
-        if (texture != nullptr) texture->Destroy();
-        if (picture != nullptr) picture->Destroy();
-    }
-};
-
 // The picture of one layout at the source size, blitted twice: opaque, then from a
 // quarter of it at twice the size, so every layout's colours show side by side.
 void BlitPicture(const TileContext& c, int depth, Transparency transparency)

@@ -13,16 +13,6 @@ namespace {
 constexpr int kQuarter = kTileSize / 2;
 constexpr unsigned kSmooth = 0x01;
 
-struct Made {
-    SurfaceImpl* picture;
-    SurfaceImpl* texture;
-    ~Made()
-    {
-        if (texture != nullptr) texture->Destroy();
-        if (picture != nullptr) picture->Destroy();
-    }
-};
-
 float At(int coordinate)
 {
     return static_cast<float>(coordinate);
