@@ -36,7 +36,7 @@ constexpr Tile kTiles[] = {
     {"ink: shader record", DrawShaderRecordInk},
     {"DrawSurface, keyed", DrawMemorySurface},
     {"back buffer copied", DrawBackBufferCopy},
-    {"text lines: left, centred, bottom", DrawTextLines},
+    {"text: left, centred, bottom, right", DrawTextLines},
     {"text: word break", DrawWordBreak},
     {"text: additive, shader inks", DrawTextInks},
     {"text: measured, boxed", DrawMeasuredText},

@@ -53,19 +53,24 @@ int DrawRect(const TileContext& c, const char* text, RECT* box, unsigned format,
 
 }  // namespace
 
-// Three framed lines: left at the top, centred, and centred at the bottom of a tall box.
+// Framed lines: left, centred and centred at the bottom of a taller box as DrawTextLine
+// aligns them (its right bit centres too), and right-aligned through DrawTextRect.
 void DrawTextLines(const TileContext& c)
 {
-    const Font font(15, FW_NORMAL);
-    const RECT boxes[] = {{c.x + 2, c.y + 4, c.x + 94, c.y + 24},
-                          {c.x + 2, c.y + 28, c.x + 94, c.y + 48},
-                          {c.x + 2, c.y + 52, c.x + 94, c.y + 92}};
+    const Font font(14, FW_NORMAL);
+    const RECT boxes[] = {{c.x + 2, c.y + 2, c.x + 94, c.y + 20},
+                          {c.x + 2, c.y + 23, c.x + 94, c.y + 41},
+                          {c.x + 2, c.y + 44, c.x + 94, c.y + 70},
+                          {c.x + 2, c.y + 73, c.x + 94, c.y + 93}};
     const unsigned aligns[] = {0, kCentred, kCentred | kBottom};
     const char* texts[] = {"left", "centred", "bottom"};
     for (int i = 0; i < 3; ++i) {
         Frame(c, boxes[i], RGB(90, 90, 120));
         DrawLine(c, texts[i], boxes[i], aligns[i], RGB(255, 230, 120), font.get());
     }
+    RECT right = boxes[3];
+    Frame(c, right, RGB(90, 90, 120));
+    DrawRect(c, "right", &right, DT_RIGHT | DT_SINGLELINE | DT_VCENTER, RGB(255, 230, 120), font.get());
 }
 
 // A sentence too long for one line, broken between words and centred in its frame.
