@@ -1,7 +1,8 @@
 // DrawSurface of a host memory surface (64 x 64, 32 bits, a transparent colour) drawn
 // 1 000 times a frame, against the calls it amounts to written straight on the same
-// device: a system-memory texture, lock, the rows converted with the key, unlock, a
-// default-pool texture and the copy into it, the sprite draw, the releases. The sides
+// device: the texture-requirements check, a system-memory texture, lock, the rows
+// converted with the key, unlock, a default-pool texture and the copy into it, the
+// sprite draw, the releases. The sides
 // alternate frame by frame; each frame ends by reading the back buffer back.
 #include <windows.h>
 
@@ -144,10 +145,12 @@ int main()
         frame([&] { StraightCalls(*screen, source, kept, true); }),
     };
     const auto seconds = bench_report::TimeAlternately(kRounds, sides);
+    // The goal is against the calls the driver makes, its format check included; the
+    // side without the check shows what that check costs on this platform.
     bench_report::Figure("DrawSurface 64x64 keyed: driver / straight calls", "ratio",
-                         bench_report::Ratios(seconds[0], seconds[1]), bench_report::AtMost(1.10));
-    bench_report::Figure("DrawSurface 64x64 keyed: driver / straight calls with the requirements check", "ratio",
-                         bench_report::Ratios(seconds[0], seconds[2]));
+                         bench_report::Ratios(seconds[0], seconds[2]), bench_report::AtMost(1.10));
+    bench_report::Figure("DrawSurface 64x64 keyed: driver / straight calls without the requirements check", "ratio",
+                         bench_report::Ratios(seconds[0], seconds[1]));
     std::vector<double> perDraw;
     for (double s : seconds[0]) perDraw.push_back(s * 1e6 / kDraws);
     bench_report::Figure("DrawSurface 64x64 keyed: time per draw", "us", perDraw);
