@@ -163,6 +163,27 @@ void ReadA8R8G8B8To24Plane(const PlainImages& images)
     }
 }
 
+void ReadX8R8G8B8To24Plane(const PlainImages& images)
+{
+    for (std::size_t i = 0; i < images.pixels; ++i) {
+        Write24(images.target + 3 * i, Read32(images.source + 4 * i));
+        images.plane[i] = 0xFF;
+    }
+}
+
+void ReadR8G8B8To24(const PlainImages& images)
+{
+    for (std::size_t i = 0; i < images.pixels; ++i) Write24(images.target + 3 * i, Read24(images.source + 3 * i));
+}
+
+void ReadR8G8B8To24Plane(const PlainImages& images)
+{
+    for (std::size_t i = 0; i < images.pixels; ++i) {
+        Write24(images.target + 3 * i, Read24(images.source + 3 * i));
+        images.plane[i] = 0xFF;
+    }
+}
+
 void ReadR5G6B5To16(const PlainImages& images)
 {
     for (std::size_t i = 0; i < images.pixels; ++i) Write16(images.target + 2 * i, Read16(images.source + 2 * i));
@@ -174,6 +195,75 @@ void ReadR5G6B5To24(const PlainImages& images)
         const std::uint32_t texel = Read16(images.source + 2 * i);
         const std::uint32_t r = texel >> 11 & 0x1F, g = texel >> 5 & 0x3F, b = texel & 0x1F;
         Write24(images.target + 3 * i, r << 19 | g << 10 | b << 3);
+    }
+}
+
+void ReadR5G6B5To24Plane(const PlainImages& images)
+{
+    for (std::size_t i = 0; i < images.pixels; ++i) {
+        const std::uint32_t texel = Read16(images.source + 2 * i);
+        const std::uint32_t r = texel >> 11 & 0x1F, g = texel >> 5 & 0x3F, b = texel & 0x1F;
+        Write24(images.target + 3 * i, r << 19 | g << 10 | b << 3);
+        images.plane[i] = 0xFF;
+    }
+}
+
+void ReadX1R5G5B5To24(const PlainImages& images)
+{
+    for (std::size_t i = 0; i < images.pixels; ++i) {
+        const std::uint32_t texel = Read16(images.source + 2 * i);
+        const std::uint32_t r = texel >> 10 & 0x1F, g = texel >> 5 & 0x1F, b = texel & 0x1F;
+        Write24(images.target + 3 * i, r << 19 | g << 11 | b << 3);
+    }
+}
+
+void ReadX1R5G5B5To24Plane(const PlainImages& images)
+{
+    for (std::size_t i = 0; i < images.pixels; ++i) {
+        const std::uint32_t texel = Read16(images.source + 2 * i);
+        const std::uint32_t r = texel >> 10 & 0x1F, g = texel >> 5 & 0x1F, b = texel & 0x1F;
+        Write24(images.target + 3 * i, r << 19 | g << 11 | b << 3);
+        images.plane[i] = 0xFF;
+    }
+}
+
+void ReadA1R5G5B5To24(const PlainImages& images)
+{
+    const std::uint32_t transparent = Forms(images).rgb24;
+    for (std::size_t i = 0; i < images.pixels; ++i) {
+        const std::uint32_t texel = Read16(images.source + 2 * i);
+        const std::uint32_t r = texel >> 10 & 0x1F, g = texel >> 5 & 0x1F, b = texel & 0x1F;
+        Write24(images.target + 3 * i, (texel & 0x8000) == 0 ? transparent : r << 19 | g << 11 | b << 3);
+    }
+}
+
+void ReadA1R5G5B5To24Plane(const PlainImages& images)
+{
+    for (std::size_t i = 0; i < images.pixels; ++i) {
+        const std::uint32_t texel = Read16(images.source + 2 * i);
+        const std::uint32_t r = texel >> 10 & 0x1F, g = texel >> 5 & 0x1F, b = texel & 0x1F;
+        Write24(images.target + 3 * i, r << 19 | g << 11 | b << 3);
+        images.plane[i] = (texel & 0x8000) == 0 ? 0 : 0xFF;
+    }
+}
+
+void ReadA4R4G4B4To24(const PlainImages& images)
+{
+    const std::uint32_t transparent = Forms(images).rgb24;
+    for (std::size_t i = 0; i < images.pixels; ++i) {
+        const std::uint32_t texel = Read16(images.source + 2 * i);
+        const std::uint32_t r = texel >> 8 & 0xF, g = texel >> 4 & 0xF, b = texel & 0xF;
+        Write24(images.target + 3 * i, (texel & 0xF000) == 0 ? transparent : r << 20 | g << 12 | b << 4);
+    }
+}
+
+void ReadA4R4G4B4To24Plane(const PlainImages& images)
+{
+    for (std::size_t i = 0; i < images.pixels; ++i) {
+        const std::uint32_t texel = Read16(images.source + 2 * i);
+        const std::uint32_t r = texel >> 8 & 0xF, g = texel >> 4 & 0xF, b = texel & 0xF;
+        Write24(images.target + 3 * i, r << 20 | g << 12 | b << 4);
+        images.plane[i] = static_cast<std::uint8_t>((texel >> 12) << 4);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "driver/pixels/core/pixel_codecs.h"
 #include "driver/pixels/core/pixel_formats.h"
 #include "driver/pixels/core/row_copy.h"
+#include "driver/pixels/core/row_variants.h"
 #include "driver/pixels/core/row_walk.h"
 #include "driver/pixels/core/transparency.h"
 
@@ -42,9 +43,9 @@ void ConvertRow(std::span<const std::uint8_t> source, std::span<std::uint8_t> ta
     using Target = codec::HostPixel<Depth>;
     using Word = codec::WordFor<Source::kBytes, Target::kBytes>;
     std::uint8_t* plane = alpha.data();
+    const std::size_t count = source.size() / Source::kBytes;
     if constexpr (Format == TextureFormat::A8R8G8B8 && Depth == 24) {
         if (const ThreeByteRows* rows = ActiveThreeByteRows()) {
-            const std::size_t count = source.size() / Source::kBytes;
             if constexpr (Plane) rows->readBackWithPlane(source.data(), target.data(), plane, count);
             else rows->readBackTransparent(source.data(), target.data(), count, transparent);
             return;
@@ -63,8 +64,17 @@ void ConvertRow(std::span<const std::uint8_t> source, std::span<std::uint8_t> ta
             codec::Store<OutBytes, How>(out + i * OutBytes, pixel);
         }
     };
-    codec::WalkRow<Source::kBytes, Target::kBytes>(source.data(), target.data(), source.size() / Source::kBytes,
-                                                   pixels);
+    if constexpr (Source::kBytes == 2 && Depth == 24) {
+        if (const ThreeByteRows* rows = ActiveThreeByteRows()) {
+            const PackedTexelRows& packed = rows->packedTexels[static_cast<int>(Format) - kFirstPackedTexelFormat];
+            const std::size_t done = Plane ? packed.readBackWithPlane(source.data(), target.data(), plane, count)
+                                           : packed.readBackTransparent(source.data(), target.data(), count, transparent);
+            pixels.template operator()<2, 3, codec::Access::Exact>(source.data() + 2 * done,
+                                                                   target.data() + 3 * done, done, count - done);
+            return;
+        }
+    }
+    codec::WalkRow<Source::kBytes, Target::kBytes>(source.data(), target.data(), count, pixels);
 }
 
 template <TextureFormat Format, std::int32_t Depth, bool Plane>

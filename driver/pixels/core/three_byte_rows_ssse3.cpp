@@ -5,6 +5,8 @@
 
 #include <immintrin.h>
 
+#include "driver/pixels/core/packed_texel_rows_ssse3.h"
+
 namespace pixels {
 namespace {
 
@@ -126,6 +128,7 @@ PIXELS_SSSE3 void ReadBackWithPlane(const std::uint8_t* texels, std::uint8_t* pi
 
 }  // namespace
 
-const ThreeByteRows kSsse3ThreeByteRows{&Widen, &Narrow, &ReadBackTransparent, &ReadBackWithPlane};
+const ThreeByteRows kSsse3ThreeByteRows{&Widen, &Narrow, &ReadBackTransparent, &ReadBackWithPlane,
+                                        kSsse3PackedTexelRows};
 
 }  // namespace pixels

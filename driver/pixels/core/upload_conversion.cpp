@@ -9,6 +9,7 @@
 #include "driver/pixels/core/pixel_codecs.h"
 #include "driver/pixels/core/pixel_formats.h"
 #include "driver/pixels/core/row_copy.h"
+#include "driver/pixels/core/row_variants.h"
 #include "driver/pixels/core/row_walk.h"
 
 namespace pixels {
@@ -81,8 +82,18 @@ void ConvertRow(std::span<const std::uint8_t> source, std::span<const std::uint8
             codec::Store<OutBytes, How>(out + i * OutBytes, texel);
         }
     };
-    codec::WalkRow<Source::kBytes, Target::kBytes>(source.data(), target.data(), target.size() / Target::kBytes,
-                                                   pixels);
+    const std::size_t count = target.size() / Target::kBytes;
+    if constexpr (Depth == 24 && Target::kBytes == 2) {
+        if (const ThreeByteRows* rows = ActiveThreeByteRows()) {
+            const PackedTexelRows& packed = rows->packedTexels[static_cast<int>(Format) - kFirstPackedTexelFormat];
+            const std::size_t done =
+                packed.upload[static_cast<int>(Mode)](source.data(), plane, target.data(), count, key);
+            pixels.template operator()<3, 2, codec::Access::Exact>(source.data() + 3 * done,
+                                                                   target.data() + 2 * done, done, count - done);
+            return;
+        }
+    }
+    codec::WalkRow<Source::kBytes, Target::kBytes>(source.data(), target.data(), count, pixels);
 }
 
 template <std::int32_t Depth, TextureFormat Format, TextureTransparencyMode Mode>
