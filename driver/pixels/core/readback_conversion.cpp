@@ -93,6 +93,14 @@ void ConvertRows(const ReadBackJob& job)
     }
 }
 
+// The same rows for the AVX2 variant: everything they call is inlined into them, so
+// the compiler's vector code of the row loops is AVX2 code.
+template <TextureFormat Format, std::int32_t Depth, bool Plane>
+__attribute__((target("avx2"), flatten)) void ConvertRowsAvx2(const ReadBackJob& job)
+{
+    ConvertRows<Format, Depth, Plane>(job);
+}
+
 // Layouts that agree carry no alpha, so a plane only becomes opaque.
 template <int Bytes, bool Plane>
 void CopyReadBackRows(const ReadBackJob& job)
@@ -102,11 +110,13 @@ void CopyReadBackRows(const ReadBackJob& job)
     if constexpr (Plane) FillRows(job.alpha, job.alphaPitch, count, job.height, 0xFF);
 }
 
-template <TextureFormat Format, std::int32_t Depth, bool Plane>
+template <TextureFormat Format, std::int32_t Depth, bool Plane, bool Avx2>
 constexpr ReadBackRowsFunction SelectReadBackRows()
 {
     if constexpr (kLayoutsAgree<Format, Depth>)
         return &CopyReadBackRows<codec::Texel<Format>::kBytes, Plane>;
+    else if constexpr (Avx2)
+        return &ConvertRowsAvx2<Format, Depth, Plane>;
     else
         return &ConvertRows<Format, Depth, Plane>;
 }
@@ -114,23 +124,25 @@ constexpr ReadBackRowsFunction SelectReadBackRows()
 constexpr int kDepthCount = static_cast<int>(std::size(kConvertibleDepths));
 constexpr int kCellsPerFormat = kDepthCount * 2;
 
-template <int Cell>
+template <int Cell, bool Avx2>
 constexpr ReadBackRowsFunction ReadBackRowsForCell()
 {
     constexpr auto format = static_cast<TextureFormat>(kFirstTextureFormat + Cell / kCellsPerFormat);
     constexpr std::int32_t depth = kConvertibleDepths[Cell / 2 % kDepthCount];
-    return SelectReadBackRows<format, depth, Cell % 2 == 1>();
+    return SelectReadBackRows<format, depth, Cell % 2 == 1, Avx2>();
 }
 
-template <int... Cells>
+template <bool Avx2, int... Cells>
 constexpr std::array<ReadBackRowsFunction, sizeof...(Cells)> MakeReadBackTable(std::integer_sequence<int, Cells...>)
 {
-    return {ReadBackRowsForCell<Cells>()...};
+    return {ReadBackRowsForCell<Cells, Avx2>()...};
 }
 
 // Indexed by texture format, then destination depth, then whether dest has a plane.
 constexpr auto kReadBackTable =
-    MakeReadBackTable(std::make_integer_sequence<int, kTextureFormatCount * kCellsPerFormat>{});
+    MakeReadBackTable<false>(std::make_integer_sequence<int, kTextureFormatCount * kCellsPerFormat>{});
+constexpr auto kAvx2ReadBackTable =
+    MakeReadBackTable<true>(std::make_integer_sequence<int, kTextureFormatCount * kCellsPerFormat>{});
 
 int ReadBackCell(std::int32_t format, std::int32_t depth, bool plane)
 {
@@ -181,7 +193,8 @@ ConversionResult ConvertTextureToHost(const TextureLevelSource& source, const Re
         rectangle.height,
         transparentColorRef,
     };
-    kReadBackTable[ReadBackCell(source.format, destination.depth, plane)](job);
+    const auto& table = ActiveRowVariant() == RowVariant::Avx2 ? kAvx2ReadBackTable : kReadBackTable;
+    table[ReadBackCell(source.format, destination.depth, plane)](job);
     return ConversionResult::Converted;
 }
 

@@ -13,6 +13,7 @@ std::atomic<std::int32_t> activeVariant{kUndecided};
 
 RowVariant BestVariant()
 {
+    if (RowVariantRuns(RowVariant::Avx2)) return RowVariant::Avx2;
     return RowVariantRuns(RowVariant::Ssse3) ? RowVariant::Ssse3 : RowVariant::Sse2;
 }
 
@@ -23,6 +24,7 @@ const char* RowVariantName(RowVariant variant)
     switch (variant) {
     case RowVariant::Sse2: return "sse2";
     case RowVariant::Ssse3: return "ssse3";
+    case RowVariant::Avx2: return "avx2";
     }
     return "unknown";
 }
@@ -33,6 +35,7 @@ bool RowVariantRuns(RowVariant variant)
     switch (variant) {
     case RowVariant::Sse2: return true;
     case RowVariant::Ssse3: return __builtin_cpu_supports("ssse3");
+    case RowVariant::Avx2: return __builtin_cpu_supports("avx2");
     }
     return false;
 }
@@ -56,7 +59,7 @@ bool ForceRowVariant(RowVariant variant)
 
 const ThreeByteRows* ActiveThreeByteRows()
 {
-    return ActiveRowVariant() == RowVariant::Ssse3 ? &kSsse3ThreeByteRows : nullptr;
+    return ActiveRowVariant() == RowVariant::Sse2 ? nullptr : &kSsse3ThreeByteRows;
 }
 
 }  // namespace pixels

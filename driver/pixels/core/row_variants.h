@@ -12,9 +12,10 @@ namespace pixels {
 enum class RowVariant : std::int32_t {
     Sse2,   // every x86 processor the plug-ins run on
     Ssse3,  // byte shuffles for the rows of 3-byte pixels
+    Avx2,   // the SSSE3 rows, and 32-byte vectors in the conversions' own loops
 };
 
-inline constexpr RowVariant kRowVariants[] = {RowVariant::Sse2, RowVariant::Ssse3};
+inline constexpr RowVariant kRowVariants[] = {RowVariant::Sse2, RowVariant::Ssse3, RowVariant::Avx2};
 
 const char* RowVariantName(RowVariant variant);
 

@@ -113,6 +113,14 @@ void ConvertRows(const UploadJob& job)
     }
 }
 
+// The same rows for the AVX2 variant: everything they call is inlined into them, so
+// the compiler's vector code of the row loops is AVX2 code.
+template <std::int32_t Depth, TextureFormat Format, TextureTransparencyMode Mode>
+__attribute__((target("avx2"), flatten)) void ConvertRowsAvx2(const UploadJob& job)
+{
+    ConvertRows<Depth, Format, Mode>(job);
+}
+
 template <int Bytes>
 void CopyUploadRows(const UploadJob& job)
 {
@@ -121,37 +129,39 @@ void CopyUploadRows(const UploadJob& job)
 }
 
 // Formats without alpha ignore the mode, so their three cells share one loop.
-template <std::int32_t Depth, TextureFormat Format, TextureTransparencyMode Mode>
+template <std::int32_t Depth, TextureFormat Format, TextureTransparencyMode Mode, bool Avx2>
 constexpr UploadRowsFunction SelectUploadRows()
 {
+    constexpr TextureTransparencyMode kMode = HasAlphaChannel(Format) ? Mode : TextureTransparencyMode::Opaque;
     if constexpr (kLayoutsAgree<Depth, Format>)
         return &CopyUploadRows<codec::HostPixel<Depth>::kBytes>;
-    else if constexpr (!HasAlphaChannel(Format))
-        return &ConvertRows<Depth, Format, TextureTransparencyMode::Opaque>;
+    else if constexpr (Avx2)
+        return &ConvertRowsAvx2<Depth, Format, kMode>;
     else
-        return &ConvertRows<Depth, Format, Mode>;
+        return &ConvertRows<Depth, Format, kMode>;
 }
 
 constexpr int kCellsPerDepth = kTextureFormatCount * kTransparencyModeCount;
 
-template <int Cell>
+template <int Cell, bool Avx2>
 constexpr UploadRowsFunction UploadRowsForCell()
 {
     constexpr std::int32_t depth = kConvertibleDepths[Cell / kCellsPerDepth];
     constexpr auto format =
         static_cast<TextureFormat>(kFirstTextureFormat + Cell / kTransparencyModeCount % kTextureFormatCount);
     constexpr auto mode = static_cast<TextureTransparencyMode>(Cell % kTransparencyModeCount);
-    return SelectUploadRows<depth, format, mode>();
+    return SelectUploadRows<depth, format, mode, Avx2>();
 }
 
-template <int... Cells>
+template <bool Avx2, int... Cells>
 constexpr std::array<UploadRowsFunction, sizeof...(Cells)> MakeUploadTable(std::integer_sequence<int, Cells...>)
 {
-    return {UploadRowsForCell<Cells>()...};
+    return {UploadRowsForCell<Cells, Avx2>()...};
 }
 
 // Indexed by source depth, then real format, then mode.
-constexpr auto kUploadTable = MakeUploadTable(std::make_integer_sequence<int, 4 * kCellsPerDepth>{});
+constexpr auto kUploadTable = MakeUploadTable<false>(std::make_integer_sequence<int, 4 * kCellsPerDepth>{});
+constexpr auto kAvx2UploadTable = MakeUploadTable<true>(std::make_integer_sequence<int, 4 * kCellsPerDepth>{});
 
 int UploadCell(std::int32_t depth, std::int32_t format, TextureTransparencyMode mode)
 {
@@ -209,7 +219,8 @@ ConversionResult ConvertHostToTexture(const HostImageSource& source, const Uploa
         forms,
         (forms.rgb24 & 0x070707) == 0 ? forms.rgb555 : 0xFFFFu,
     };
-    kUploadTable[UploadCell(source.depth, target.format, mode)](job);
+    const auto& table = ActiveRowVariant() == RowVariant::Avx2 ? kAvx2UploadTable : kUploadTable;
+    table[UploadCell(source.depth, target.format, mode)](job);
     return ConversionResult::Converted;
 }
 
