@@ -81,6 +81,8 @@ BENCHMARK(Upload)
     ->Args({32, 21, kAlphaPlane})
     ->Args({24, 21, kColorKey})
     ->Args({24, 21, kOpaque})
+    ->Args({24, 23, kOpaque})      // into R5G6B5
+    ->Args({24, 26, kColorKey})    // into A4R4G4B4
     ->Args({16, 23, kOpaque})      // block copy into R5G6B5
     ->Args({16, 26, kColorKey})    // into A4R4G4B4
     ->Args({16, 26, kAlphaPlane})

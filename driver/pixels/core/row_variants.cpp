@@ -59,7 +59,12 @@ bool ForceRowVariant(RowVariant variant)
 
 const ThreeByteRows* ActiveThreeByteRows()
 {
-    return ActiveRowVariant() == RowVariant::Sse2 ? nullptr : &kSsse3ThreeByteRows;
+    switch (ActiveRowVariant()) {
+    case RowVariant::Sse2: return nullptr;
+    case RowVariant::Ssse3: return &kSsse3ThreeByteRows;
+    case RowVariant::Avx2: return &kAvx2ThreeByteRows;
+    }
+    return nullptr;
 }
 
 }  // namespace pixels

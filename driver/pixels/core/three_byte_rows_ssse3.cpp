@@ -5,6 +5,7 @@
 
 #include <immintrin.h>
 
+#include "driver/pixels/core/packed_texel_rows_avx2.h"
 #include "driver/pixels/core/packed_texel_rows_ssse3.h"
 
 namespace pixels {
@@ -130,5 +131,9 @@ PIXELS_SSSE3 void ReadBackWithPlane(const std::uint8_t* texels, std::uint8_t* pi
 
 const ThreeByteRows kSsse3ThreeByteRows{&Widen, &Narrow, &ReadBackTransparent, &ReadBackWithPlane,
                                         kSsse3PackedTexelRows};
+
+// The AVX2 variant keeps these rows but for the 2-byte texels'.
+const ThreeByteRows kAvx2ThreeByteRows{&Widen, &Narrow, &ReadBackTransparent, &ReadBackWithPlane,
+                                       kAvx2PackedTexelRows};
 
 }  // namespace pixels
