@@ -1,17 +1,15 @@
 // The steps of the rows between 3-byte pixels and 2-byte texels, written once for any
-// vector kind V (see packed_texel_rows_ssse3.cpp and packed_texel_rows_avx2.cpp). The
-// pixels' bytes are shuffled into 16-bit lanes and every channel moves in them as
-// codec::MoveChannel moves it, so the rows give the bits of the per-pixel loop. V works
-// on 16-pixel groups, one per 16-byte part of its vectors (V::kGroups of them), and
-// provides the group loads and stores; everything else is lane-wise.
-//
-// A row file defines PIXELS_ROW_TARGET, its instruction set's attribute, before it
-// includes this: everything here is then compiled for that set, and has internal
-// linkage, so that each file's copy stays its own.
+// vector kind V (row_vector_ssse3.h, row_vector_avx2.h). The pixels' bytes are
+// shuffled into 16-bit lanes and every channel moves in them as codec::MoveChannel
+// moves it, so the rows give the bits of the per-pixel loop. V works on 16-pixel
+// groups, one per 16-byte part of its vectors (V::kGroups of them), and provides the
+// group loads and stores; everything else is lane-wise. A row converts its whole steps
+// and answers how many pixels that was. Included after V's header, which sets the
+// instruction set; internal linkage, so that each file's copy stays its own.
 #pragma once
 
 #ifndef PIXELS_ROW_TARGET
-#error "define PIXELS_ROW_TARGET before including packed_texel_steps.h"
+#error "include a row_vector_*.h header first"
 #endif
 
 #include <algorithm>

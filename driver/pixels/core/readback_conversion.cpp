@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstring>
 #include <span>
 #include <utility>
 
@@ -48,6 +49,14 @@ void ConvertRow(std::span<const std::uint8_t> source, std::span<std::uint8_t> ta
         if (const ThreeByteRows* rows = ActiveThreeByteRows()) {
             if constexpr (Plane) rows->readBackWithPlane(source.data(), target.data(), plane, count);
             else rows->readBackTransparent(source.data(), target.data(), count, transparent);
+            return;
+        }
+    }
+    // An X8R8G8B8 texel's pixel is its low three bytes, and it is opaque.
+    if constexpr (Format == TextureFormat::X8R8G8B8 && Depth == 24) {
+        if (const ThreeByteRows* rows = ActiveThreeByteRows()) {
+            rows->narrow(source.data(), target.data(), count);
+            if constexpr (Plane) std::memset(plane, 0xFF, count);
             return;
         }
     }

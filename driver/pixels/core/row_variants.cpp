@@ -2,7 +2,7 @@
 
 #include <atomic>
 
-#include "driver/pixels/core/three_byte_rows_ssse3.h"
+#include "driver/pixels/core/vector_row_tables.h"
 
 namespace pixels {
 namespace {
@@ -61,8 +61,8 @@ const ThreeByteRows* ActiveThreeByteRows()
 {
     switch (ActiveRowVariant()) {
     case RowVariant::Sse2: return nullptr;
-    case RowVariant::Ssse3: return &kSsse3ThreeByteRows;
-    case RowVariant::Avx2: return &kAvx2ThreeByteRows;
+    case RowVariant::Ssse3: return &kSsse3Rows;
+    case RowVariant::Avx2: return &kAvx2Rows;
     }
     return nullptr;
 }

@@ -51,18 +51,20 @@ inline constexpr int kPackedTexelFormatCount = 4;
 
 // Rows between 3-byte pixels and 4-byte words, for the rows that have a 3-byte side:
 // the conversion itself then runs on words. A8R8G8B8 and the 2-byte texels have rows
-// of their own to and from 24-bit pixels, which do the whole conversion in one pass.
+// of their own to and from 24-bit pixels, which do the whole conversion in one pass;
+// X8R8G8B8 texels read back into 24-bit pixels are narrowed where they are.
 struct ThreeByteRows {
     void (*widen)(const std::uint8_t* pixels, std::uint32_t* words, std::size_t count);
-    void (*narrow)(const std::uint32_t* words, std::uint8_t* pixels, std::size_t count);
+    // The low three bytes of each 4-byte word; words need no alignment.
+    void (*narrow)(const std::uint8_t* words, std::uint8_t* pixels, std::size_t count);
     // Texels of alpha 0 become `transparent` (0x00RRGGBB).
     void (*readBackTransparent)(const std::uint8_t* texels, std::uint8_t* pixels, std::size_t count,
                                 std::uint32_t transparent);
     // The texels' alpha goes to the plane.
     void (*readBackWithPlane)(const std::uint8_t* texels, std::uint8_t* pixels, std::uint8_t* plane,
                               std::size_t count);
-    // Between 24-bit pixels and each 2-byte texel format, kPackedTexelFormatCount of them.
-    const PackedTexelRows* packedTexels;
+    // Between 24-bit pixels and each 2-byte texel format.
+    PackedTexelRows packedTexels[kPackedTexelFormatCount];
 };
 
 // The active variant's rows, or null when it converts 3-byte pixels directly.

@@ -44,7 +44,7 @@ void WalkRow(const std::uint8_t* in, std::uint8_t* out, std::size_t count, Body 
             } else {
                 body.template operator()<SourceBytes, 4, Access::Exact>(in + first * SourceBytes, wordBytes, first,
                                                                        pixels);
-                rows->narrow(words, out + first * 3, pixels);
+                rows->narrow(wordBytes, out + first * 3, pixels);
             }
         }
     }

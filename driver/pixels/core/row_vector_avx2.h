@@ -1,17 +1,19 @@
-// The packed texel steps on 32-byte AVX2 vectors: two 16-pixel groups a vector, one
-// in each 16-byte half, since AVX2's byte shuffles stay within halves. Compiled for
-// AVX2 by attribute; only unaligned loads and stores.
-#include "driver/pixels/core/packed_texel_rows_avx2.h"
+// The AVX2 vector kind of the row steps (see packed_texel_steps.h): two 16-pixel
+// groups a 32-byte vector, one in each half, since AVX2's byte shuffles stay within
+// halves. Included only by the AVX2 rows' file, before the steps: it sets their
+// instruction set.
+#pragma once
 
 #include <immintrin.h>
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
 #define PIXELS_ROW_TARGET __attribute__((target("avx2")))
-#include "driver/pixels/core/packed_texel_steps.h"
 
 namespace pixels {
 namespace {
-
-using packed::Mode;
 
 struct Avx2 {
     using Vector = __m256i;
@@ -53,9 +55,15 @@ struct Avx2 {
     PIXELS_ROW_TARGET static Vector ShiftRight16(Vector a) { return _mm256_srli_epi16(a, Bits); }
     template <int Bits>
     PIXELS_ROW_TARGET static Vector ShiftRightSigned16(Vector a) { return _mm256_srai_epi16(a, Bits); }
+    PIXELS_ROW_TARGET static Vector Set32(std::uint32_t value) { return _mm256_set1_epi32(static_cast<int>(value)); }
+    PIXELS_ROW_TARGET static Vector Equal32(Vector a, Vector b) { return _mm256_cmpeq_epi32(a, b); }
+    template <int Bits>
+    PIXELS_ROW_TARGET static Vector ShiftRight32(Vector a) { return _mm256_srli_epi32(a, Bits); }
     // The rest, like every operation below, works on each half apart.
     template <int Bytes>
     PIXELS_ROW_TARGET static Vector ShiftBytesRight(Vector a) { return _mm256_srli_si256(a, Bytes); }
+    template <int Bytes>
+    PIXELS_ROW_TARGET static Vector ShiftBytesLeft(Vector a) { return _mm256_slli_si256(a, Bytes); }
     // Bytes Bytes to Bytes + 15 of low followed by high.
     template <int Bytes>
     PIXELS_ROW_TARGET static Vector Align(Vector high, Vector low) { return _mm256_alignr_epi8(high, low, Bytes); }
@@ -67,52 +75,5 @@ struct Avx2 {
     PIXELS_ROW_TARGET static Vector PackUnsigned16(Vector a, Vector b) { return _mm256_packus_epi16(a, b); }
 };
 
-// Each row has every step inlined into it.
-#define PIXELS_AVX2_ROW __attribute__((target("avx2"), flatten))
-
-template <TextureFormat Format, Mode How>
-PIXELS_AVX2_ROW std::size_t Upload(const std::uint8_t* pixels, const std::uint8_t* plane, std::uint8_t* texels,
-                                   std::size_t count, std::uint32_t key)
-{
-    return packed::Upload<Avx2, Format, How>(pixels, plane, texels, count, key);
-}
-
-template <TextureFormat Format>
-PIXELS_AVX2_ROW std::size_t ReadBackTransparent(const std::uint8_t* texels, std::uint8_t* pixels, std::size_t count,
-                                                std::uint32_t transparent)
-{
-    return packed::ReadBackTransparent<Avx2, Format>(texels, pixels, count, transparent);
-}
-
-template <TextureFormat Format>
-PIXELS_AVX2_ROW std::size_t ReadBackWithPlane(const std::uint8_t* texels, std::uint8_t* pixels, std::uint8_t* plane,
-                                              std::size_t count)
-{
-    return packed::ReadBackWithPlane<Avx2, Format>(texels, pixels, plane, count);
-}
-
-#undef PIXELS_AVX2_ROW
-
-// Formats without alpha ignore the mode.
-template <TextureFormat Format>
-constexpr PackedTexelRows RowsFor()
-{
-    constexpr Mode kKeyed = HasAlphaChannel(Format) ? Mode::ColorKey : Mode::Opaque;
-    constexpr Mode kPlane = HasAlphaChannel(Format) ? Mode::AlphaPlane : Mode::Opaque;
-    return {{&Upload<Format, Mode::Opaque>, &Upload<Format, kKeyed>, &Upload<Format, kPlane>},
-            &ReadBackTransparent<Format>,
-            &ReadBackWithPlane<Format>};
-}
-
 }  // namespace
-
-const PackedTexelRows kAvx2PackedTexelRows[kPackedTexelFormatCount] = {
-    RowsFor<TextureFormat::R5G6B5>(),
-    RowsFor<TextureFormat::X1R5G5B5>(),
-    RowsFor<TextureFormat::A1R5G5B5>(),
-    RowsFor<TextureFormat::A4R4G4B4>(),
-};
-
 }  // namespace pixels
-
-#undef PIXELS_ROW_TARGET

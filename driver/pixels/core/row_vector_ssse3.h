@@ -1,16 +1,18 @@
-// The packed texel steps on 16-byte SSSE3 vectors: one 16-pixel group a vector.
-// Compiled for SSSE3 by attribute; only unaligned loads and stores.
-#include "driver/pixels/core/packed_texel_rows_ssse3.h"
+// The SSSE3 vector kind of the row steps (see packed_texel_steps.h): one 16-pixel
+// group a 16-byte vector. Included only by the SSSE3 rows' file, before the steps:
+// it sets their instruction set.
+#pragma once
 
 #include <immintrin.h>
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
 #define PIXELS_ROW_TARGET __attribute__((target("ssse3")))
-#include "driver/pixels/core/packed_texel_steps.h"
 
 namespace pixels {
 namespace {
-
-using packed::Mode;
 
 struct Ssse3 {
     using Vector = __m128i;
@@ -42,6 +44,12 @@ struct Ssse3 {
     PIXELS_ROW_TARGET static Vector ShiftRight16(Vector a) { return _mm_srli_epi16(a, Bits); }
     template <int Bits>
     PIXELS_ROW_TARGET static Vector ShiftRightSigned16(Vector a) { return _mm_srai_epi16(a, Bits); }
+    PIXELS_ROW_TARGET static Vector Set32(std::uint32_t value) { return _mm_set1_epi32(static_cast<int>(value)); }
+    PIXELS_ROW_TARGET static Vector Equal32(Vector a, Vector b) { return _mm_cmpeq_epi32(a, b); }
+    template <int Bits>
+    PIXELS_ROW_TARGET static Vector ShiftRight32(Vector a) { return _mm_srli_epi32(a, Bits); }
+    template <int Bytes>
+    PIXELS_ROW_TARGET static Vector ShiftBytesLeft(Vector a) { return _mm_slli_si128(a, Bytes); }
     template <int Bytes>
     PIXELS_ROW_TARGET static Vector ShiftBytesRight(Vector a) { return _mm_srli_si128(a, Bytes); }
     // Bytes Bytes to Bytes + 15 of low followed by high.
@@ -55,52 +63,5 @@ struct Ssse3 {
     PIXELS_ROW_TARGET static Vector PackUnsigned16(Vector a, Vector b) { return _mm_packus_epi16(a, b); }
 };
 
-// Each row has every step inlined into it.
-#define PIXELS_SSSE3_ROW __attribute__((target("ssse3"), flatten))
-
-template <TextureFormat Format, Mode How>
-PIXELS_SSSE3_ROW std::size_t Upload(const std::uint8_t* pixels, const std::uint8_t* plane, std::uint8_t* texels,
-                                    std::size_t count, std::uint32_t key)
-{
-    return packed::Upload<Ssse3, Format, How>(pixels, plane, texels, count, key);
-}
-
-template <TextureFormat Format>
-PIXELS_SSSE3_ROW std::size_t ReadBackTransparent(const std::uint8_t* texels, std::uint8_t* pixels, std::size_t count,
-                                                 std::uint32_t transparent)
-{
-    return packed::ReadBackTransparent<Ssse3, Format>(texels, pixels, count, transparent);
-}
-
-template <TextureFormat Format>
-PIXELS_SSSE3_ROW std::size_t ReadBackWithPlane(const std::uint8_t* texels, std::uint8_t* pixels, std::uint8_t* plane,
-                                               std::size_t count)
-{
-    return packed::ReadBackWithPlane<Ssse3, Format>(texels, pixels, plane, count);
-}
-
-#undef PIXELS_SSSE3_ROW
-
-// Formats without alpha ignore the mode.
-template <TextureFormat Format>
-constexpr PackedTexelRows RowsFor()
-{
-    constexpr Mode kKeyed = HasAlphaChannel(Format) ? Mode::ColorKey : Mode::Opaque;
-    constexpr Mode kPlane = HasAlphaChannel(Format) ? Mode::AlphaPlane : Mode::Opaque;
-    return {{&Upload<Format, Mode::Opaque>, &Upload<Format, kKeyed>, &Upload<Format, kPlane>},
-            &ReadBackTransparent<Format>,
-            &ReadBackWithPlane<Format>};
-}
-
 }  // namespace
-
-const PackedTexelRows kSsse3PackedTexelRows[kPackedTexelFormatCount] = {
-    RowsFor<TextureFormat::R5G6B5>(),
-    RowsFor<TextureFormat::X1R5G5B5>(),
-    RowsFor<TextureFormat::A1R5G5B5>(),
-    RowsFor<TextureFormat::A4R4G4B4>(),
-};
-
 }  // namespace pixels
-
-#undef PIXELS_ROW_TARGET
