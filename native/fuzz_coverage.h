@@ -14,7 +14,7 @@ namespace pixel_fuzz {
 // Row shapes of a conversion that wrote pixels.
 enum Shape : int {
     kNarrowRow,       // fewer than 16 pixels: only the rows' tails
-    kBlockRow,        // 16 to 255 pixels: whole 16-pixel steps and a tail
+    kBlockRow,        // 16 to 255 pixels: whole 16- or 32-pixel steps and a tail
     kWideRow,         // more than one word buffer (256 pixels)
     kTallLevel,       // more than 256 rows
     kPaddedPitch,     // a side whose pitch is more than its row

@@ -45,7 +45,8 @@ PIXELS_ROW_TARGET typename V::Vector MoveChannel(typename V::Vector lanes)
 
 // whenTrue where mask is set, whenFalse elsewhere.
 template <typename V>
-PIXELS_ROW_TARGET typename V::Vector Select(typename V::Vector mask, typename V::Vector whenTrue, typename V::Vector whenFalse)
+PIXELS_ROW_TARGET typename V::Vector Select(typename V::Vector mask, typename V::Vector whenTrue,
+                                            typename V::Vector whenFalse)
 {
     return V::Or(V::And(mask, whenTrue), V::AndNot(mask, whenFalse));
 }
@@ -59,7 +60,8 @@ struct PixelLanes {
 
 // The 48 bytes of each group's pixels as lanes of its pixels 0 to 7 and 8 to 15.
 template <typename V>
-PIXELS_ROW_TARGET std::array<PixelLanes<V>, 2> SplitPixels(typename V::Vector a, typename V::Vector b, typename V::Vector c)
+PIXELS_ROW_TARGET std::array<PixelLanes<V>, 2> SplitPixels(typename V::Vector a, typename V::Vector b,
+                                                           typename V::Vector c)
 {
     // Four pixels of 12 bytes: their R << 8 | G lanes low, their B lanes high.
     const auto split = V::Bytes({1, 2, 4, 5, 7, 8, 10, 11, 0, -1, 3, -1, 6, -1, 9, -1});
@@ -71,7 +73,8 @@ PIXELS_ROW_TARGET std::array<PixelLanes<V>, 2> SplitPixels(typename V::Vector a,
 }
 
 template <typename V, TextureFormat Format, Mode How>
-PIXELS_ROW_TARGET typename V::Vector EightTexels(PixelLanes<V> pixels, typename V::Vector planeLanes, PixelLanes<V> key)
+PIXELS_ROW_TARGET typename V::Vector EightTexels(PixelLanes<V> pixels, typename V::Vector planeLanes,
+                                                 PixelLanes<V> key)
 {
     using Texel = codec::Texel<Format>;
     constexpr ChannelLayout kTo = Texel::kLayout;
@@ -92,8 +95,8 @@ PIXELS_ROW_TARGET typename V::Vector EightTexels(PixelLanes<V> pixels, typename 
 }
 
 template <typename V, TextureFormat Format, Mode How>
-PIXELS_ROW_TARGET std::size_t Upload(const std::uint8_t* pixels, const std::uint8_t* plane, std::uint8_t* texels, std::size_t count,
-                   std::uint32_t key)
+PIXELS_ROW_TARGET std::size_t Upload(const std::uint8_t* pixels, const std::uint8_t* plane, std::uint8_t* texels,
+                                     std::size_t count, std::uint32_t key)
 {
     constexpr std::size_t kStep = 16 * V::kGroups;
     const PixelLanes<V> keyLanes{V::Set16(Lane(key >> 8 & 0xFFFF)), V::Set16(Lane(key & 0xFF))};
@@ -140,8 +143,8 @@ PIXELS_ROW_TARGET typename V::Vector Take(typename V::Vector bytes)
 }
 
 template <typename V>
-PIXELS_ROW_TARGET void StorePixels(std::uint8_t* pixels, typename V::Vector blueGreenLow, typename V::Vector blueGreenHigh,
-                 typename V::Vector red)
+PIXELS_ROW_TARGET void StorePixels(std::uint8_t* pixels, typename V::Vector blueGreenLow,
+                                   typename V::Vector blueGreenHigh, typename V::Vector red)
 {
     V::StoreGroups(pixels, 48, V::Or(Take<V, 0, 0>(blueGreenLow), Take<V, 0, 2>(red)));
     V::StoreGroups(pixels + 16, 48,
@@ -160,13 +163,15 @@ template <typename V, TextureFormat Format>
 PIXELS_ROW_TARGET TexelLanes<V> SplitTexels(typename V::Vector texels)
 {
     constexpr ChannelLayout kFrom = codec::Texel<Format>::kLayout;
-    return {V::Or(MoveChannel<V, kFrom.blue, Channel{0, 8}>(texels), MoveChannel<V, kFrom.green, Channel{8, 8}>(texels)),
+    return {V::Or(MoveChannel<V, kFrom.blue, Channel{0, 8}>(texels),
+                  MoveChannel<V, kFrom.green, Channel{8, 8}>(texels)),
             MoveChannel<V, kFrom.red, Channel{0, 8}>(texels)};
 }
 
 // The formats' alpha fields are all or nothing of 0xFF's alpha bits: clear means transparent.
 template <typename V, TextureFormat Format>
-PIXELS_ROW_TARGET TexelLanes<V> ReplaceTransparent(typename V::Vector texels, TexelLanes<V> lanes, TexelLanes<V> transparent)
+PIXELS_ROW_TARGET TexelLanes<V> ReplaceTransparent(typename V::Vector texels, TexelLanes<V> lanes,
+                                                   TexelLanes<V> transparent)
 {
     constexpr std::uint32_t kAlphaField = codec::Texel<Format>::AlphaBits(0xFF);
     if constexpr (kAlphaField == 0) {
@@ -178,11 +183,12 @@ PIXELS_ROW_TARGET TexelLanes<V> ReplaceTransparent(typename V::Vector texels, Te
 }
 
 template <typename V, TextureFormat Format>
-PIXELS_ROW_TARGET std::size_t ReadBackTransparent(const std::uint8_t* texels, std::uint8_t* pixels, std::size_t count,
-                                std::uint32_t transparent)
+PIXELS_ROW_TARGET std::size_t ReadBackTransparent(const std::uint8_t* texels, std::uint8_t* pixels,
+                                                  std::size_t count, std::uint32_t transparent)
 {
     constexpr std::size_t kStep = 16 * V::kGroups;
-    const TexelLanes<V> transparentLanes{V::Set16(Lane(transparent & 0xFFFF)), V::Set16(Lane(transparent >> 16 & 0xFF))};
+    const TexelLanes<V> transparentLanes{V::Set16(Lane(transparent & 0xFFFF)),
+                                         V::Set16(Lane(transparent >> 16 & 0xFF))};
     std::size_t i = 0;
     for (; i + kStep <= count; i += kStep) {
         const auto low = V::LoadGroups(texels + 2 * i, 32);
@@ -208,8 +214,8 @@ PIXELS_ROW_TARGET typename V::Vector PlaneBytes(typename V::Vector texels)
 }
 
 template <typename V, TextureFormat Format>
-PIXELS_ROW_TARGET std::size_t ReadBackWithPlane(const std::uint8_t* texels, std::uint8_t* pixels, std::uint8_t* plane,
-                              std::size_t count)
+PIXELS_ROW_TARGET std::size_t ReadBackWithPlane(const std::uint8_t* texels, std::uint8_t* pixels,
+                                                std::uint8_t* plane, std::size_t count)
 {
     constexpr std::size_t kStep = 16 * V::kGroups;
     std::size_t i = 0;

@@ -76,8 +76,9 @@ void ConvertRow(std::span<const std::uint8_t> source, std::span<std::uint8_t> ta
     if constexpr (Source::kBytes == 2 && Depth == 24) {
         if (const ThreeByteRows* rows = ActiveThreeByteRows()) {
             const PackedTexelRows& packed = rows->packedTexels[static_cast<int>(Format) - kFirstPackedTexelFormat];
-            const std::size_t done = Plane ? packed.readBackWithPlane(source.data(), target.data(), plane, count)
-                                           : packed.readBackTransparent(source.data(), target.data(), count, transparent);
+            const std::size_t done = Plane
+                ? packed.readBackWithPlane(source.data(), target.data(), plane, count)
+                : packed.readBackTransparent(source.data(), target.data(), count, transparent);
             pixels.template operator()<2, 3, codec::Access::Exact>(source.data() + 2 * done,
                                                                    target.data() + 3 * done, done, count - done);
             return;

@@ -12,7 +12,7 @@ namespace pixels {
 enum class RowVariant : std::int32_t {
     Sse2,   // every x86 processor the plug-ins run on
     Ssse3,  // byte shuffles for the rows of 3-byte pixels
-    Avx2,   // the SSSE3 rows, and 32-byte vectors in the conversions' own loops
+    Avx2,   // the same rows on 32-byte vectors, and the conversions' own loops too
 };
 
 inline constexpr RowVariant kRowVariants[] = {RowVariant::Sse2, RowVariant::Ssse3, RowVariant::Avx2};
