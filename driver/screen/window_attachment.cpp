@@ -74,6 +74,9 @@ void ScreenSurface::ResetIfWindowResized()
 
 int ScreenSurface::ResetDevice()
 {
+    // A screen never attached has no window to present to: Windows makes no device for
+    // it, so none is asked for.
+    if (window == nullptr) return 0;
     api::Direct3D* direct3D = registry::GetThreadDirect3D(nullptr);
     if (direct3D == nullptr) return 0;
     return CreateOrResetDevice(direct3D, window);

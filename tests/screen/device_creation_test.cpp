@@ -247,6 +247,25 @@ TEST_F(DeviceCreation, FailedCreationLeavesNoDeviceAndTriesAgain)
     EXPECT_NE(DeviceOf(screen), nullptr);
 }
 
+// No window to present to, whether never attached or its first device refused: no
+// device is asked for, and a later attachment makes one.
+TEST_F(DeviceCreation, ResetWithoutAWindowMakesNoDevice)
+{
+    SurfaceImpl* neverAttached = NewScreen();
+    SurfaceImpl* refused = NewScreen();
+    rig::Fail(rig::Api::Direct3D, "CreateDevice", D3DERR_NOTAVAILABLE, {0, 1});
+    ASSERT_EQ(refused->AttachWindow(window.handle()), 0);
+    for (SurfaceImpl* screen : {neverAttached, refused}) {
+        const rig::Mark mark = rig::Now();
+        EXPECT_EQ(screen->ResetDevice(), 0);
+        screen->EnableDepthBuffer(0);
+        EXPECT_EQ(rig::Describe(rig::AllCalls(mark)), "");
+        EXPECT_EQ(DeviceOf(screen), nullptr);
+    }
+    EXPECT_EQ(refused->AttachWindow(window.handle()), 1);
+    EXPECT_NE(DeviceOf(refused), nullptr);
+}
+
 void CountCall(std::uint32_t counter, std::uint32_t)
 {
     ++*reinterpret_cast<int*>(counter);
