@@ -24,6 +24,7 @@ using Effect = ID3DXEffect;
 using Caps = D3DCAPS8;
 using DisplayMode = D3DDISPLAYMODE;
 using PresentParameters = D3DPRESENT_PARAMETERS;
+using Viewport = D3DVIEWPORT8;
 
 inline Direct3D* CreateDirect3D()
 {

@@ -23,6 +23,7 @@ using Effect = ID3DXEffect;
 using Caps = D3DCAPS9;
 using DisplayMode = D3DDISPLAYMODE;
 using PresentParameters = D3DPRESENT_PARAMETERS;
+using Viewport = D3DVIEWPORT9;
 
 inline Direct3D* CreateDirect3D()
 {

@@ -20,15 +20,22 @@ void DrawQuads(ScreenSurface& screen, const TexturedDraw& draw, api::SpritePlace
         placement.Draw(screen.sprite, texture, source, colour);
         return;
     }
-    float y = static_cast<float>(draw.dy);
-    for (int row = 0; row < draw.tiles.down; ++row) {
-        float x = static_cast<float>(draw.dx);
-        for (int column = 0; column < draw.tiles.across; ++column) {
-            placement.MoveTo(x, y);
+    TileSpan columns{0, draw.tiles.across - 1};
+    TileSpan rows{0, draw.tiles.down - 1};
+    api::Viewport viewport{};
+    if (static_cast<long long>(draw.tiles.across) * draw.tiles.down > kTilesWorthClipping &&
+        SUCCEEDED(screen.device->GetViewport(&viewport))) {
+        columns = TilesTouching(draw.dx, draw.sw, draw.tiles.across, viewport.X,
+                                static_cast<long long>(viewport.X) + viewport.Width);
+        rows = TilesTouching(draw.dy, draw.sh, draw.tiles.down, viewport.Y,
+                             static_cast<long long>(viewport.Y) + viewport.Height);
+    }
+    for (int row = rows.first; row <= rows.last; ++row) {
+        const auto y = static_cast<float>(draw.dy + static_cast<long long>(row) * draw.sh);
+        for (int column = columns.first; column <= columns.last; ++column) {
+            placement.MoveTo(static_cast<float>(draw.dx + static_cast<long long>(column) * draw.sw), y);
             placement.Draw(screen.sprite, texture, source, colour);
-            x += static_cast<float>(draw.sw);
         }
-        y += static_cast<float>(draw.sh);
     }
 }
 

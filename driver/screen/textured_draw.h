@@ -73,7 +73,8 @@ void DrawWithEffect(ScreenSurface& screen, const TexturedDraw& draw, api::Sprite
 
 // Where the draw's first sprite goes (scaled draws carry their placement in the scale).
 api::SpritePlacement PlacementOf(const ScreenSurface& screen, const TexturedDraw& draw);
-// The draw's sprites: one, or one per tile row by row from (dx, dy).
+// The draw's sprites: one, or one per tile row by row from (dx, dy); of a draw of very
+// many tiles, only those that can reach the viewport.
 void DrawQuads(ScreenSurface& screen, const TexturedDraw& draw, api::SpritePlacement& placement,
                api::Texture* texture, const RECT& source, std::uint32_t colour);
 // Blending, and the blend pair when it is on, through the cache.

@@ -64,6 +64,45 @@ TEST_F(Tiling, EightTilesCoverOneHundredByFifty)
     EXPECT_TRUE(Near(image.At(9, 20), 0xFF000000 | kBackground, 0));
 }
 
+// A destination of billions of tiles of a tiny source: the tiles that reach the back
+// buffer give the pixels of a draw of just those, and the ones far outside are not drawn.
+TEST_F(Tiling, TilesFarOutsideTheTargetAreLeftOut)
+{
+    constexpr int kSide = 4;
+    api::Texture* texture = MakeTexture(kSide, kSide, Pattern);
+    ASSERT_NE(texture, nullptr);
+    SpriteLog& sprites = LogSprites();
+    Frame(kBackground, [&] {
+        EXPECT_EQ(screen->DrawTexture(0, 0, kWidth + kSide, kHeight + kSide, texture, 0, 0, kSide, kSide, 1, 0, 0, 0x20), 1);
+    });
+    const rig::Image covered = BackBuffer();
+    const std::size_t coveringTiles = sprites.draws.size();
+    ASSERT_EQ(coveringTiles, static_cast<std::size_t>((kWidth / kSide + 1) * (kHeight / kSide + 1)));
+
+    struct Case {
+        const char* name;
+        int dx, dy, dw, dh;
+    };
+    const Case cases[] = {
+        {"from the corner to past every edge", 0, 0, 1 << 30, 1 << 30},
+        {"from far above and left", -(1 << 28), -(1 << 28), 0x7FFFFFFF, 0x7FFFFFFF},
+        {"from far left, one row", -(1 << 28), 0, 0x7FFFFFFF, kSide},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sprites.draws.clear();
+        Frame(kBackground, [&] {
+            EXPECT_EQ(screen->DrawTexture(c.dx, c.dy, c.dw, c.dh, texture, 0, 0, kSide, kSide, 1, 0, 0, 0x20), 1);
+        });
+        EXPECT_LE(sprites.draws.size(), static_cast<std::size_t>((kWidth / kSide + 4) * (kHeight / kSide + 4)));
+        const rig::Image image = BackBuffer();
+        const int rows = c.dh == kSide ? kSide : kHeight;
+        for (int y = 0; y < rows; ++y)
+            for (int x = 0; x < kWidth; ++x)
+                ASSERT_EQ(image.At(x, y), covered.At(x, y)) << x << ", " << y;
+    }
+}
+
 TEST_F(Tiling, OpaqueTilesGoThroughTheSpriteWithBlendingOff)
 {
     api::Texture* texture = MakeTexture(32, 32, Pattern);
