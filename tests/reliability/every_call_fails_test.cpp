@@ -18,9 +18,12 @@
 
 #include "tests/reliability/allocation_faults.h"
 #include "tests/reliability/host_world.h"
+#include "tests/support/alive_objects.h"
 
 namespace reliability {
 namespace {
+
+using test_support::AliveBesidesDirect3D;
 
 enum class FaultKind { Call, Allocation, Host };
 
@@ -64,19 +67,6 @@ std::optional<std::uint32_t> DocumentedFailure(const rig::Call& call)
         return static_cast<std::uint32_t>(D3DERR_DEVICELOST);
     if (method.starts_with("Create")) return static_cast<std::uint32_t>(E_OUTOFMEMORY);
     return static_cast<std::uint32_t>(D3DERR_INVALIDCALL);
-}
-
-// The thread's Direct3D object lives on by design; nothing else may.
-std::string AliveBesidesDirect3D()
-{
-    std::string alive;
-    for (const rig::Tracked& object : rig::TrackedObjects()) {
-        if (object.api == rig::Api::Direct3D && !object.overReleased) continue;
-        if (object.references > 0 || object.overReleased || object.usedAfterRelease)
-            alive += std::string(rig::ApiName(object.api)) + " " + std::to_string(object.references) +
-                     (object.overReleased ? " over-released" : "") + "\n";
-    }
-    return alive;
 }
 
 struct Recording {

@@ -20,9 +20,12 @@
 #include "driver/pixels/texture_readback.h"
 #include "driver/pixels/texture_upload.h"
 #include "tests/reliability/host_world.h"
+#include "tests/support/alive_objects.h"
 
 namespace reliability {
 namespace {
+
+using test_support::AliveBesidesDirect3D;
 
 int Setting(const char* name, int fallback)
 {
@@ -320,17 +323,6 @@ Sequence MakeSequence(std::uint64_t seed, int length)
         sequence.push_back(op);
     }
     return sequence;
-}
-
-std::string AliveBesidesDirect3D()
-{
-    std::string alive;
-    for (const rig::Tracked& object : rig::TrackedObjects()) {
-        if (object.api == rig::Api::Direct3D && !object.overReleased) continue;
-        if (object.references > 0 || object.overReleased || object.usedAfterRelease)
-            alive += std::string(rig::ApiName(object.api)) + " " + std::to_string(object.references) + "\n";
-    }
-    return alive;
 }
 
 // One execution: "" when every check holds.

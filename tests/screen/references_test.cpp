@@ -4,24 +4,13 @@
 #include <string>
 
 #include "tests/screen/screen_test_support.h"
+#include "tests/support/alive_objects.h"
 
 namespace screen_test {
 namespace {
 
 using References = PluginTest;
-
-// The thread's Direct3D object lives on by design; nothing else may.
-std::string AliveBesidesDirect3D()
-{
-    std::string alive;
-    for (const rig::Tracked& object : rig::TrackedObjects()) {
-        if (object.api == rig::Api::Direct3D) continue;
-        if (object.references > 0 || object.overReleased)
-            alive += std::string(rig::ApiName(object.api)) + " " +
-                     std::to_string(object.references) + (object.overReleased ? " over\n" : "\n");
-    }
-    return alive;
-}
+using test_support::AliveBesidesDirect3D;
 
 const rig::Tracked* TrackedFor(const void* proxy)
 {
