@@ -1,7 +1,5 @@
 #include "tests/reliability/host_world.h"
 
-#include <psapi.h>
-
 #include <array>
 #include <cstdio>
 #include <cstring>
@@ -28,6 +26,9 @@ constexpr POINT kInvertAt{110, 4};
 constexpr POINT kShaderAt{30, 50};
 constexpr POINT kTintAt{70, 50};
 constexpr POINT kTargetAt{110, 50};
+constexpr POINT kTurnedAt{140, 100};
+constexpr RECT kTextRect{2, 40, 28, 68};
+constexpr RECT kTextLineRect{2, 70, 28, 86};
 
 constexpr COLORREF ColourRefOf(std::uint32_t rgb)
 {
@@ -42,6 +43,11 @@ std::uint32_t Param(EffectRecord* record)
 bool AnyAnswer(int)
 {
     return true;
+}
+
+bool NotNegative(int answer)
+{
+    return answer >= 0;
 }
 
 bool OneOrZero(int answer)
@@ -147,6 +153,43 @@ const std::vector<Step>& FrameSteps()
         {"DrawTexture semi-transparent",
          [](HostWorld& w) { return Draw(w, kTargetAt, w.TargetTexture(), 1, kSemiTransparentInk | 0x1000, 0x80FFFFFF); },
          OneOrZero},
+        // Text: the font made by the first draw, found in the cache by the second.
+        {"DrawTextRect",
+         [](HostWorld& w) {
+             RECT rect = kTextRect;
+             return w.screen->DrawTextRect("Ab\tc de", -1, &rect, DT_WORDBREAK | DT_EXPANDTABS, 0x00FFFFFF, w.font, 0, 0,
+                                           0, 0, 1, 1, 4);
+         },
+         NotNegative},
+        {"DrawTextLine with the cached font",
+         [](HostWorld& w) {
+             RECT rect = kTextLineRect;
+             return w.screen->DrawTextLine("Ab", -1, 0, 0, 0x02, &rect, 0x0040FF80, w.font, 0, 0, 0, 0);
+         },
+         NotNegative},
+        {"DrawSurfaceTransformed",
+         [](HostWorld& w) {
+             POINT hotspot{kPicture / 2, kPicture / 2};
+             return w.screen->DrawSurfaceTransformed(w.managedSurface, kTurnedAt.x, kTurnedAt.y, 0.5f, 0.5f, 0, 0, kPicture,
+                                                     kPicture, &hotspot, 30.0f, 1, 0, 0, 0x01);
+         },
+         OneOrZero},
+        {"texture BlitTransformed",
+         [](HostWorld& w) {
+             if (w.plainSurface == nullptr) return 0;
+             POINT hotspot{0, 0};
+             return w.plainSurface->BlitTransformed(w.screen, kTurnedAt.x - 20, kTurnedAt.y, 0.5f, 0.25f, 0, 0, kPicture,
+                                                    kPicture, &hotspot, -15.0f, 0, 0, 0, 0);
+         },
+         OneOrZero},
+        {"render target BlitTransformed",
+         [](HostWorld& w) {
+             if (w.target == nullptr) return 0;
+             POINT hotspot{kPicture / 2, 0};
+             return w.target->BlitTransformed(w.screen, kTurnedAt.x - 10, kTurnedAt.y - 20, 0.75f, 0.5f, 0, 0, kPicture,
+                                              kPicture, &hotspot, 90.0f, 1, kGrayscaleInk, 0, 0x02);
+         },
+         OneOrZero},
         {"FlushSprite", [](HostWorld& w) { return w.screen->FlushSprite(0), 0; }, AnyAnswer},
         {"screen Blit into a texture surface",
          [](HostWorld& w) { return w.screen->Blit(w.copySurface, 0, 0, 2, 2, 16, 16, 0, 0, 0, 0); }, OneOrZero},
@@ -223,6 +266,7 @@ const std::vector<Step>& ScenarioSteps()
 HostWorld::HostWorld()
 {
     InterposeOnce();
+    font = CreateFontA(12, 0, 0, 0, FW_BOLD, 0, 0, 0, DEFAULT_CHARSET, 0, 0, NONANTIALIASED_QUALITY, 0, "Arial");
     prototype = new ScreenSurface;
     prototype->SetDefaultDepth(32);
     targetPrototype = new RenderTargetSurface;
@@ -240,6 +284,7 @@ HostWorld::~HostWorld()
     texturePrototype->Destroy();
     targetPrototype->Destroy();
     prototype->Destroy();
+    DeleteObject(font);
 }
 
 bool HostWorld::MakeScreen()
@@ -433,17 +478,6 @@ std::string Describe(const ReferenceCounts& counts)
     std::snprintf(text, sizeof text, "device %ld, textures %ld, surfaces %ld, others %ld%s", counts.device,
                   counts.textures, counts.surfaces, counts.others, counts.overReleased ? ", over-released" : "");
     return text;
-}
-
-// This Wine leaves PrivateUsage 0; its PagefileUsage is the same commit charge.
-std::size_t PrivateBytes()
-{
-    PROCESS_MEMORY_COUNTERS_EX counters{};
-    counters.cb = sizeof counters;
-    if (!GetProcessMemoryInfo(GetCurrentProcess(), reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&counters),
-                              sizeof counters))
-        return 0;
-    return counters.PrivateUsage != 0 ? counters.PrivateUsage : counters.PagefileUsage;
 }
 
 }  // namespace reliability

@@ -102,6 +102,7 @@ public:
     EffectRecord* shaderRecord = nullptr;     // image on stage 1, background on stage 3
     EffectRecord* colourRecord = nullptr;     // a plain effect with a tint
     int lostCallbackCalls = 0;
+    HFONT font = nullptr;  // the host's, drawn with through the screen's font cache
 
 private:
     static void DeviceLost(std::uint32_t world, std::uint32_t);
@@ -122,8 +123,5 @@ struct ReferenceCounts {
 };
 ReferenceCounts CountReferences(api::Device* device);
 std::string Describe(const ReferenceCounts& counts);
-
-// The process's private bytes (commit charge).
-std::size_t PrivateBytes();
 
 }  // namespace reliability
