@@ -19,6 +19,7 @@ struct Registry {
     std::vector<std::unique_ptr<Proxy>> all;  // in the order they were made
     std::unordered_map<void*, Proxy*> byReal;
     std::unordered_set<const void*> proxies;
+    std::vector<Proxy*> spare;  // recycled, handed out again before any new one is made
 };
 
 // Never destroyed: a plug-in still loaded at exit calls in after static destruction.
@@ -49,6 +50,13 @@ void* HandOut(Api api, void* real)
         if (proxy.references <= 0) proxy = Proxy{proxy.methods, real, api};  // a new life
         else ++proxy.references;
         return &proxy;
+    }
+    if (!registry.spare.empty()) {
+        Proxy* reused = registry.spare.back();
+        registry.spare.pop_back();
+        *reused = Proxy{reused->methods, real, api};
+        registry.byReal[real] = reused;
+        return reused;
     }
     auto proxy = std::make_unique<Proxy>(Proxy{ProxyMethodTable(), real, api});
     Proxy* made = proxy.get();
@@ -107,7 +115,22 @@ void ForgetProxies()
     auto& registry = TheRegistry();
     registry.byReal.clear();
     registry.proxies.clear();
+    registry.spare.clear();
     registry.all.clear();
+}
+
+void RecycleReleasedProxies()
+{
+    std::lock_guard guard(RigLock());
+    auto& registry = TheRegistry();
+    for (const auto& proxy : registry.all) {
+        if (proxy->spare || proxy->references != 0 || proxy->overReleased || proxy->usedAfterRelease) continue;
+        // A real object still alive that comes back is given a proxy anew.
+        const auto found = registry.byReal.find(proxy->real);
+        if (found != registry.byReal.end() && found->second == proxy.get()) registry.byReal.erase(found);
+        proxy->spare = true;
+        registry.spare.push_back(proxy.get());
+    }
 }
 
 std::vector<Tracked> TrackedObjects()

@@ -18,6 +18,7 @@ struct Proxy {
     bool realReleased = false;
     bool usedAfterRelease = false;
     bool resetFailed = false;  // devices: the last Reset failed (a Wine correction's state)
+    bool spare = false;        // free for the next new object (RecycleReleasedProxies)
 };
 
 // The proxy for `real` with one more reference; the same real object keeps its proxy

@@ -265,6 +265,11 @@ void* Real(void* object);  // behind a proxy; the object itself otherwise
 // holds.
 void* ProxyFor(Api api, void* real);
 bool IsProxy(const void* object);
+// Proxies that hold no reference and were never misused become free for the next objects
+// handed out, so that a long run's memory does not grow by one proxy per object it ever
+// saw. A later call through one of them is no longer caught, and a real object still
+// alive gets a new proxy when it is handed out again.
+void RecycleReleasedProxies();
 
 // ---- Wine corrections -----------------------------------------------------------------
 

@@ -1,7 +1,8 @@
 #include "tests/reliability/allocation_faults.h"
 
+#include "tests/reliability/heap_ledger.h"
+
 #include <atomic>
-#include <cstdlib>
 #include <new>
 
 namespace reliability {
@@ -39,7 +40,7 @@ void* operator new(std::size_t size, const std::nothrow_t&) noexcept
         failed = true;
         return nullptr;
     }
-    return std::malloc(size != 0 ? size : 1);
+    return LedgerAllocate(size != 0 ? size : 1, __builtin_return_address(0));
 }
 
 void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept

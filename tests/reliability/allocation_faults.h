@@ -1,5 +1,6 @@
 // The driver's own allocator is the nothrow operator new: this program replaces it with
-// one that counts its calls and can answer null for a chosen one.
+// one that counts its calls and can answer null for a chosen one (its blocks noted in
+// the heap ledger).
 #pragma once
 
 namespace reliability {

@@ -7,11 +7,19 @@
 // up the private bytes are printed per cycle, beside those of a bare device.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
+#include <string_view>
+#include <vector>
 
 #include "driver/api/drawing_api.h"
+#include "driver/screen/builtin_effect_texts.h"
+#include "tests/reliability/heap_ledger.h"
 #include "tests/reliability/host_world.h"
+#include "tests/reliability/memory_figures.h"
+#include "tests/support/alive_objects.h"
 
 namespace reliability {
 namespace {
@@ -28,42 +36,82 @@ bool Long()
     return Cycles() >= 100;
 }
 
-// Growth of private bytes, printed per cycle and summed up at the end.
+// Growth per cycle from the tenth cycle on (what is made once is not growth):
+// private bytes printed every cycle; at the end those, the Windows heaps' busy bytes and
+// this program's own heap blocks (the callers whose blocks grew most named by their
+// offset in the image, for addr2line).
 class MemoryLog {
 public:
-    explicit MemoryLog(const char* kind) : kind_(kind), start_((Forget(), PrivateBytes())), last_(start_) {}
-    // The rig's record of every call and the stand-in host's event log are let go first:
-    // they are the test's memory, not the driver's.
+    explicit MemoryLog(const char* kind) : kind_(kind) {}
     void Cycle(int cycle)
     {
         Forget();
-        const std::size_t now = PrivateBytes();
-        if (Long())
-            std::printf("%s cycle %d: %zu private bytes (%+ld)\n", kind_, cycle, now,
-                        static_cast<long>(now) - static_cast<long>(last_));
+        if (!Long()) return;
+        const long long now = static_cast<long long>(PrivateBytes());
+        std::printf("%s cycle %d: %lld private bytes (%+lld)\n", kind_, cycle, now, now - last_);
         last_ = now;
-        ++cycles_;
+        if (++cycles_ == kWarmUpCycles) {
+            start_ = MeasureMemory();
+            startLines_ = TakeLedgerSnapshot(startLedger_);
+        }
     }
     ~MemoryLog()
     {
-        if (!Long() || cycles_ == 0) return;
-        const long growth = static_cast<long>(last_) - static_cast<long>(start_);
-        std::printf("%s: %d cycles, %+ld bytes in all, %+.1f bytes per cycle\n", kind_, cycles_, growth,
-                    static_cast<double>(growth) / cycles_);
+        const int measured = cycles_ - kWarmUpCycles;
+        if (measured < 1) return;
+        const MemoryFigures end = MeasureMemory();
+        std::printf("%s: %d cycles after %d, per cycle: %+.1f private bytes, %+.1f bytes in the Windows heaps, "
+                    "of them %+.1f this program's own\n",
+                    kind_, measured, kWarmUpCycles, static_cast<double>(end.commit - start_.commit) / measured,
+                    static_cast<double>(end.windowsHeaps - start_.windowsHeaps) / measured,
+                    static_cast<double>(end.own - start_.own) / measured);
+        PrintGrowingCallers();
     }
 
 private:
+    // The rig's record of every call, the stand-in host's event log and the rig's proxies
+    // of objects long gone are let go first: they are the test's memory, not the driver's.
     static void Forget()
     {
         rig::ClearRecord();
         ZovsClearEvents();
+        if (Long()) rig::RecycleReleasedProxies();
     }
 
+    void PrintGrowingCallers() const
+    {
+        static LedgerSnapshot end;
+        const std::size_t endLines = TakeLedgerSnapshot(end);
+        std::map<std::uintptr_t, long long> growth;
+        for (std::size_t i = 0; i < endLines; ++i) growth[end[i].caller] += end[i].bytes;
+        for (std::size_t i = 0; i < startLines_; ++i) growth[startLedger_[i].caller] -= startLedger_[i].bytes;
+        std::vector<std::pair<long long, std::uintptr_t>> grown;
+        for (const auto& [caller, bytes] : growth)
+            if (bytes > 0) grown.push_back({bytes, caller});
+        std::sort(grown.rbegin(), grown.rend());
+        for (std::size_t i = 0; i < grown.size() && i < 5; ++i)
+            std::printf("  %+lld bytes from the caller at image offset 0x%lX\n", grown[i].first,
+                        static_cast<unsigned long>(ImageOffset(grown[i].second)));
+    }
+
+    // What the first cycles make once (caches, the record's capacity) is not growth.
+    static constexpr int kWarmUpCycles = 10;
+
     const char* kind_;
-    std::size_t start_;
-    std::size_t last_;
+    long long last_ = 0;
     int cycles_ = 0;
+    MemoryFigures start_;
+    static inline LedgerSnapshot startLedger_;
+    std::size_t startLines_ = 0;
 };
+
+void PrintFirstFrame(const char* whose, const MemoryFigures& before)
+{
+    const MemoryFigures after = MeasureMemory();
+    std::printf("%s first frame: %+lld private bytes, %+lld bytes in the Windows heaps, of them %+lld this "
+                "program's own\n",
+                whose, after.commit - before.commit, after.windowsHeaps - before.windowsHeaps, after.own - before.own);
+}
 
 class DeviceLossSoak : public ::testing::Test {
 protected:
@@ -79,27 +127,16 @@ protected:
         rig::ClearRules();
         world.ReleaseEverything();
         ZovsClearFaults();
-        EXPECT_EQ(AliveBesidesDirect3D(), "");
-    }
-
-    static std::string AliveBesidesDirect3D()
-    {
-        std::string alive;
-        for (const rig::Tracked& object : rig::TrackedObjects()) {
-            if (object.api == rig::Api::Direct3D && !object.overReleased) continue;
-            if (object.references > 0 || object.overReleased || object.usedAfterRelease)
-                alive += std::string(rig::ApiName(object.api)) + " " + std::to_string(object.references) + "\n";
-        }
-        return alive;
+        EXPECT_EQ(test_support::AliveBesidesDirect3D(), "");
     }
 
     // The first frame: its pixels by the rules, then the pixels and references every
     // later frame must give again.
     void TakeBaseline()
     {
-        const std::size_t before = PrivateBytes();
+        const MemoryFigures before = Long() ? MeasureMemory() : MemoryFigures{};
         const std::optional<rig::Image> image = world.DrawFrame();
-        if (Long()) std::printf("the driver's first frame: %+ld private bytes\n", static_cast<long>(PrivateBytes() - before));
+        if (Long()) PrintFirstFrame("the driver's", before);
         ASSERT_TRUE(image.has_value());
         ASSERT_EQ(world.CheckFrame(*image), "");
         baseline = *image;
@@ -260,8 +297,9 @@ protected:
                                                 &parameters, &device));
     }
     // What a bare application does after a reset: a sprite, a frame with one textured
-    // sprite draw, presented.
-    void Frame()
+    // sprite draw, presented; with effects, the driver's two built-in effects made and
+    // drawn through as well, as the driver makes them again after every reset.
+    void Frame(bool withEffects = false)
     {
         api::Sprite* sprite = nullptr;
         api::CreateSprite(device, &sprite);
@@ -273,11 +311,48 @@ protected:
             api::BeginSprite(sprite);
             api::DrawAtOrigin(sprite, texture, RECT{0, 0, kPicture, kPicture}, 0xFFFFFFFF);
             sprite->End();
+            if (withEffects)
+                for (std::string_view text : {builtin_effects::kGrayscaleText, builtin_effects::kInvertText})
+                    DrawThroughEffect(sprite, texture, text);
         }
         device->EndScene();
         device->Present(nullptr, nullptr, nullptr, nullptr);
         if (texture != nullptr) texture->Release();
         if (sprite != nullptr) sprite->Release();
+    }
+
+    void DrawThroughEffect(api::Sprite* sprite, api::Texture* texture, std::string_view text)
+    {
+        api::Effect* effect = nullptr;
+        if (FAILED(api::CreateEffect(device, text.data(), static_cast<UINT>(text.size()), &effect, nullptr))) return;
+        effect->SetTechnique("tech_main");
+        UINT passes = 0;
+        if (SUCCEEDED(effect->Begin(&passes, 0))) {
+            for (UINT pass = 0; pass < passes; ++pass) {
+                api::BeginEffectPass(effect, pass);
+                api::BeginSprite(sprite);
+                api::DrawAtOrigin(sprite, texture, RECT{0, 0, kPicture, kPicture}, 0xFFFFFFFF);
+                sprite->End();
+                api::EndEffectPass(effect);
+            }
+            effect->End();
+        }
+        effect->Release();
+    }
+
+    void ResetCycles(const char* kind, bool withEffects)
+    {
+        ASSERT_TRUE(Create(false));
+        const MemoryFigures before = MeasureMemory();
+        Frame(withEffects);
+        PrintFirstFrame("a bare device's", before);
+        MemoryLog memory(kind);
+        for (int cycle = 0; cycle < Cycles(); ++cycle) {
+            api::PresentParameters parameters = Parameters(false);
+            ASSERT_EQ(device->Reset(&parameters), D3D_OK);
+            Frame(withEffects);
+            memory.Cycle(cycle);
+        }
     }
 
     rig::Window window{kWidth, kHeight};
@@ -287,17 +362,12 @@ protected:
 
 TEST_F(BareDevice, ResetCycles)
 {
-    ASSERT_TRUE(Create(false));
-    const std::size_t before = PrivateBytes();
-    Frame();
-    std::printf("a bare device's first frame: %+ld private bytes\n", static_cast<long>(PrivateBytes() - before));
-    MemoryLog memory("bare device, reset");
-    for (int cycle = 0; cycle < Cycles(); ++cycle) {
-        api::PresentParameters parameters = Parameters(false);
-        ASSERT_EQ(device->Reset(&parameters), D3D_OK);
-        Frame();
-        memory.Cycle(cycle);
-    }
+    ResetCycles("bare device, reset", false);
+}
+
+TEST_F(BareDevice, ResetCyclesWithTheBuiltInEffects)
+{
+    ResetCycles("bare device, reset, two effects made each cycle", true);
 }
 
 TEST_F(BareDevice, DeactivatedFullScreenCycles)
