@@ -15,22 +15,34 @@ protected:
     }
 
     rig_test::Device* real() const { return static_cast<rig_test::Device*>(rig::Real(device_)); }
+
+    // A default-pool texture kept alive, and a Reset that it made fail; null when either
+    // did not happen.
+    rig_test::Texture* ResetFailedByADefaultPoolTexture()
+    {
+        rig_test::Texture* texture = nullptr;
+#if ZOV_D3D_VERSION == 9
+        const HRESULT made = device_->CreateTexture(16, 16, 1, D3DUSAGE_RENDERTARGET, D3DFMT_A8R8G8B8, D3DPOOL_DEFAULT,
+                                                    &texture, nullptr);
+#else
+        const HRESULT made =
+            device_->CreateTexture(16, 16, 1, D3DUSAGE_RENDERTARGET, D3DFMT_A8R8G8B8, D3DPOOL_DEFAULT, &texture);
+#endif
+        if (FAILED(made)) return nullptr;
+        D3DPRESENT_PARAMETERS parameters = parameters_;
+        if (SUCCEEDED(device_->Reset(&parameters))) {
+            texture->Release();
+            return nullptr;
+        }
+        return texture;
+    }
 };
 
 TEST_F(WineCorrections, ClearAfterAFailedResetDoesNothingUntilAResetSucceeds)
 {
     ASSERT_TRUE(rig::WineCorrectionsActive());
-    rig_test::Texture* texture = nullptr;  // a default-pool resource makes Reset fail
-#if ZOV_D3D_VERSION == 9
-    ASSERT_EQ(device_->CreateTexture(16, 16, 1, D3DUSAGE_RENDERTARGET, D3DFMT_A8R8G8B8, D3DPOOL_DEFAULT, &texture,
-                                     nullptr),
-              D3D_OK);
-#else
-    ASSERT_EQ(device_->CreateTexture(16, 16, 1, D3DUSAGE_RENDERTARGET, D3DFMT_A8R8G8B8, D3DPOOL_DEFAULT, &texture),
-              D3D_OK);
-#endif
-    D3DPRESENT_PARAMETERS parameters = parameters_;
-    ASSERT_NE(device_->Reset(&parameters), D3D_OK);
+    rig_test::Texture* texture = ResetFailedByADefaultPoolTexture();
+    ASSERT_NE(texture, nullptr);
     const rig::Mark failed = rig::Now();
     EXPECT_EQ(device_->Clear(0, nullptr, D3DCLEAR_TARGET, 0xFF0000FF, 1.0f, 0), D3D_OK);
     const auto ignored = rig::Calls(Api::Device, "Clear", failed);
@@ -38,7 +50,7 @@ TEST_F(WineCorrections, ClearAfterAFailedResetDoesNothingUntilAResetSucceeds)
     EXPECT_FALSE(ignored[0].realCalled);
 
     texture->Release();
-    parameters = parameters_;
+    D3DPRESENT_PARAMETERS parameters = parameters_;
     ASSERT_EQ(device_->Reset(&parameters), D3D_OK);
     const rig::Mark recovered = rig::Now();
     EXPECT_EQ(device_->Clear(0, nullptr, D3DCLEAR_TARGET, 0xFF0000FF, 1.0f, 0), D3D_OK);
@@ -49,17 +61,8 @@ TEST_F(WineCorrections, ClearAfterAFailedResetDoesNothingUntilAResetSucceeds)
 // nothing but Reset and reference counting reaches this Wine's half torn-down device.
 TEST_F(WineCorrections, ADeviceWhoseResetFailedAnswersAsALostDevice)
 {
-    rig_test::Texture* texture = nullptr;
-#if ZOV_D3D_VERSION == 9
-    ASSERT_EQ(device_->CreateTexture(16, 16, 1, D3DUSAGE_RENDERTARGET, D3DFMT_A8R8G8B8, D3DPOOL_DEFAULT, &texture,
-                                     nullptr),
-              D3D_OK);
-#else
-    ASSERT_EQ(device_->CreateTexture(16, 16, 1, D3DUSAGE_RENDERTARGET, D3DFMT_A8R8G8B8, D3DPOOL_DEFAULT, &texture),
-              D3D_OK);
-#endif
-    D3DPRESENT_PARAMETERS parameters = parameters_;
-    ASSERT_NE(device_->Reset(&parameters), D3D_OK);
+    rig_test::Texture* texture = ResetFailedByADefaultPoolTexture();
+    ASSERT_NE(texture, nullptr);
     const rig::Mark failed = rig::Now();
     EXPECT_EQ(device_->TestCooperativeLevel(), D3DERR_DEVICENOTRESET);
     EXPECT_EQ(device_->Present(nullptr, nullptr, nullptr, nullptr), D3DERR_DEVICELOST);
@@ -75,7 +78,7 @@ TEST_F(WineCorrections, ADeviceWhoseResetFailedAnswersAsALostDevice)
     for (const rig::Call& call : rig::AllCalls(failed)) EXPECT_FALSE(call.realCalled) << rig::Describe(call);
 
     texture->Release();
-    parameters = parameters_;
+    D3DPRESENT_PARAMETERS parameters = parameters_;
     ASSERT_EQ(device_->Reset(&parameters), D3D_OK);
     const rig::Mark recovered = rig::Now();
     EXPECT_EQ(device_->TestCooperativeLevel(), D3D_OK);
