@@ -278,8 +278,9 @@ const std::vector<Kind>& Kinds()
          }},
         {"screen Blit",
          [](HostWorld& w, const Operation& o) {
-             w.screen->Blit(SurfaceArg(w, o.a[10]), o.a[0], o.a[1], o.a[2], o.a[3], o.a[4], o.a[5], o.a[6] & 1,
-                            static_cast<unsigned>(o.a[7]), static_cast<unsigned>(o.a[8]), static_cast<unsigned>(o.a[9]));
+             const auto effect = static_cast<unsigned>(o.a[7]);
+             w.screen->Blit(SurfaceArg(w, o.a[10]), o.a[0], o.a[1], o.a[2], o.a[3], o.a[4], o.a[5], o.a[6] & 1, effect,
+                            ParamArg(w, effect, o.a[8]), static_cast<unsigned>(o.a[9]));
          }},
         {"screen DrawSurface",
          [](HostWorld& w, const Operation& o) {
