@@ -158,6 +158,31 @@ TEST_F(SpriteBegin, SetsItsStatesWhenAllowedTo)
     EXPECT_LT(StatesKept(), kAllStates);
     EXPECT_EQ(sprite_->End(), D3D_OK);
 }
+
+// Measured word-broken text in a rectangle narrower than a character: this Wine's font
+// never returns; the correction answers GDI's measurement with the font's own context.
+// Wider rectangles still reach the font.
+TEST_F(WineCorrections, MeasuringTextWiderThanItsRectangleAnswersGdisMeasurement)
+{
+    ID3DXFont* font = nullptr;
+    ASSERT_EQ(D3DXCreateFontA(device_, 16, 0, FW_NORMAL, 1, FALSE, DEFAULT_CHARSET, 0, 0, 0, "Arial", &font), D3D_OK);
+    ASSERT_TRUE(rig::IsProxy(font));
+    constexpr DWORD kMeasure = DT_CALCRECT | DT_WORDBREAK;
+    RECT expected{0, 0, 4, 100};
+    ASSERT_GT(DrawTextA(static_cast<ID3DXFont*>(rig::Real(font))->GetDC(), "Hostile", -1, &expected, kMeasure), 0);
+
+    const rig::Mark mark = rig::Now();
+    RECT narrow{0, 0, 4, 100};
+    EXPECT_EQ(font->DrawTextA(nullptr, "Hostile", -1, &narrow, kMeasure, 0xFFFFFFFF), expected.bottom);
+    EXPECT_TRUE(EqualRect(&narrow, &expected));
+    RECT wide{0, 0, 200, 100};
+    EXPECT_GT(font->DrawTextA(nullptr, "Hostile", -1, &wide, kMeasure, 0xFFFFFFFF), 0);
+    const std::vector<rig::Call> calls = rig::Calls(Api::Font, "DrawTextA", mark);
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_FALSE(calls[0].realCalled);
+    EXPECT_TRUE(calls[1].realCalled);
+    font->Release();
+}
 #endif
 
 }  // namespace
