@@ -421,7 +421,8 @@ TEST_F(HostCallFuzz, HostileSequencesLeaveTheDriverSound)
 
 // Sequences the fuzzer once shrank from a failing one, run again every time, by kind
 // name: textures kept by a draw into a render target outside a scene stopped the next
-// reset.
+// reset; word-broken text measured in a rectangle narrower than a character (this Wine's
+// D3DX9 font never returned until the rig corrected it).
 struct FoundStep {
     const char* kind;
     std::array<std::int32_t, 12> a;
@@ -432,6 +433,9 @@ TEST_F(HostCallFuzz, SequencesThatFoundFaults)
     const std::vector<std::vector<FoundStep>> found = {
         {{"render target BeginRender", {87, -37940786, -15, -1, 140, -1000, 32, -1716181940, 78, -1, 2, 9}},
          {"DrawTexture", {22, 22, 139, 62, 4105, 1048576, 6, 129, 16, 159, 162, -541105214}}},
+        {{"render target BeginRender", {-1, 2137887808, 6, 38, -1, -85112586, -3749, 138, 1, 163, 4105, 32}},
+         {"render target DrawTextRect",
+          {13, 120, 19, -1, 119, -440697835, 15, -340549881, 4105, 88, 66, -1644360930}}},
     };
     for (const std::vector<FoundStep>& steps : found) {
         Sequence sequence;
