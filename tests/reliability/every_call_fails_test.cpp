@@ -141,6 +141,9 @@ std::string Recover(HostWorld& world)
 // One run with `fault` armed; "" when every check holds.
 std::string RunWith(const Fault& fault)
 {
+    // The record of earlier runs is of no use here, and over every run it filled the
+    // address space.
+    rig::ClearRecord();
     std::string problems;
     {
         HostWorld world;
