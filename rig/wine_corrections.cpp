@@ -36,7 +36,7 @@ void EnableWineCorrections(bool on)
     if (!on) return;
 #if ZOV_D3D_VERSION == 9
     InstallSpriteBeginCorrection();
-    InstallFontMeasureCorrection();
+    InstallFontLayoutCorrection();
     effect9::InstallEffectCorrection();
 #endif
     InstallDeviceAfterFailedResetCorrection();

@@ -7,7 +7,7 @@
 namespace rig::inline RIG_VERSION_NAMESPACE {
 
 void InstallSpriteBeginCorrection();  // Direct3D 9 only: the Direct3D 8 sprite is our own
-void InstallFontMeasureCorrection();  // Direct3D 9 only, likewise the font
+void InstallFontLayoutCorrection();  // Direct3D 9 only, likewise the font
 void InstallDeviceAfterFailedResetCorrection();
 
 }  // namespace rig

@@ -421,8 +421,9 @@ TEST_F(HostCallFuzz, HostileSequencesLeaveTheDriverSound)
 
 // Sequences the fuzzer once shrank from a failing one, run again every time, by kind
 // name: textures kept by a draw into a render target outside a scene stopped the next
-// reset; word-broken text measured in a rectangle narrower than a character (this Wine's
-// D3DX9 font never returned until the rig corrected it).
+// reset; word-broken text in a rectangle narrower than a character, measured, drawn
+// unclipped and drawn into a rectangle of huge height (this Wine's D3DX9 font never
+// returned until the rig corrected it).
 struct FoundStep {
     const char* kind;
     std::array<std::int32_t, 12> a;
@@ -436,6 +437,11 @@ TEST_F(HostCallFuzz, SequencesThatFoundFaults)
         {{"render target BeginRender", {-1, 2137887808, 6, 38, -1, -85112586, -3749, 138, 1, 163, 4105, 32}},
          {"render target DrawTextRect",
           {13, 120, 19, -1, 119, -440697835, 15, -340549881, 4105, 88, 66, -1644360930}}},
+        {{"render target BeginRender", {-1, 2137887808, 6, 38, -1, -85112586, -3749, 138, 1, 163, 4105, 32}},
+         {"render target DrawTextRect",
+          {-1, 105, -1, -1, 161, -604279972, 1996410418, 82, 512, 1073741824, -1, 2147483647}},
+         {"render target DrawTextRect",
+          {4104, -2147483648, 4106, -1000, -38800876, 23, 161, 119, 92, 160, -112343083, 4194304}}},
     };
     for (const std::vector<FoundStep>& steps : found) {
         Sequence sequence;

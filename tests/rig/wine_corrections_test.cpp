@@ -1,4 +1,7 @@
 // The corrections of this Wine's departures, on the real device.
+#include <algorithm>
+#include <string>
+
 #include "tests/rig/device_fixture.h"
 
 namespace {
@@ -159,28 +162,39 @@ TEST_F(SpriteBegin, SetsItsStatesWhenAllowedTo)
     EXPECT_EQ(sprite_->End(), D3D_OK);
 }
 
-// Measured word-broken text in a rectangle narrower than a character: this Wine's font
-// never returns; the correction answers GDI's measurement with the font's own context.
-// Wider rectangles still reach the font.
-TEST_F(WineCorrections, MeasuringTextWiderThanItsRectangleAnswersGdisMeasurement)
+// Word-broken text with a character wider than its rectangle: this Wine's font lays
+// empty lines down to the rectangle's bottom, for ever when measuring or unclipped. The
+// correction lays it in the rectangle widened to the widest character, as the font lays
+// it in that rectangle itself; rectangles wide enough reach the font as they are.
+TEST_F(WineCorrections, TextWiderThanItsRectangleIsLaidOutInItsWidestCharacter)
 {
     ID3DXFont* font = nullptr;
     ASSERT_EQ(D3DXCreateFontA(device_, 16, 0, FW_NORMAL, 1, FALSE, DEFAULT_CHARSET, 0, 0, 0, "Arial", &font), D3D_OK);
     ASSERT_TRUE(rig::IsProxy(font));
+    SIZE widest{};
+    HDC dc = static_cast<ID3DXFont*>(rig::Real(font))->GetDC();
+    for (const char c : std::string("Hostile")) {
+        SIZE size{};
+        ASSERT_TRUE(GetTextExtentPoint32A(dc, &c, 1, &size));
+        widest.cx = std::max(widest.cx, size.cx);
+    }
     constexpr DWORD kMeasure = DT_CALCRECT | DT_WORDBREAK;
-    RECT expected{0, 0, 4, 100};
-    ASSERT_GT(DrawTextA(static_cast<ID3DXFont*>(rig::Real(font))->GetDC(), "Hostile", -1, &expected, kMeasure), 0);
+    RECT expected{0, 0, widest.cx, 100};
+    const int expectedHeight = font->DrawTextA(nullptr, "Hostile", -1, &expected, kMeasure, 0xFFFFFFFF);
+    ASSERT_GT(expectedHeight, 0);
 
     const rig::Mark mark = rig::Now();
     RECT narrow{0, 0, 4, 100};
-    EXPECT_EQ(font->DrawTextA(nullptr, "Hostile", -1, &narrow, kMeasure, 0xFFFFFFFF), expected.bottom);
+    EXPECT_EQ(font->DrawTextA(nullptr, "Hostile", -1, &narrow, kMeasure, 0xFFFFFFFF), expectedHeight);
     EXPECT_TRUE(EqualRect(&narrow, &expected));
-    RECT wide{0, 0, 200, 100};
-    EXPECT_GT(font->DrawTextA(nullptr, "Hostile", -1, &wide, kMeasure, 0xFFFFFFFF), 0);
-    const std::vector<rig::Call> calls = rig::Calls(Api::Font, "DrawTextA", mark);
-    ASSERT_EQ(calls.size(), 2u);
-    EXPECT_FALSE(calls[0].realCalled);
-    EXPECT_TRUE(calls[1].realCalled);
+    ASSERT_EQ(device_->BeginScene(), D3D_OK);
+    for (const DWORD format : {DWORD{DT_WORDBREAK | DT_NOCLIP}, DWORD{DT_WORDBREAK}}) {
+        RECT tall{0, -0x7FFFFFFF, 4, 100};
+        EXPECT_EQ(font->DrawTextA(nullptr, "Hostile", -1, &tall, format, 0xFFFFFFFF), expectedHeight) << format;
+        EXPECT_EQ(tall.right, 4);
+    }
+    ASSERT_EQ(device_->EndScene(), D3D_OK);
+    for (const rig::Call& call : rig::Calls(Api::Font, "DrawTextA", mark)) EXPECT_TRUE(call.realCalled);
     font->Release();
 }
 #endif

@@ -2,20 +2,13 @@
 // a screen, the font description read from the HFONT, the font made once, pixels drawn,
 // and nothing left referenced once the screen is gone.
 #include "tests/screen/screen_test_support.h"
+#include "tests/support/alive_objects.h"
 
 namespace {
 
 using screen_test::AttachedScreenTest;
 using screen_test::kDirect3D8;
-
-// The thread's Direct3D object lives on by design; nothing else may.
-int AliveBesidesDirect3D()
-{
-    int alive = 0;
-    for (const rig::Tracked& object : rig::TrackedObjects())
-        if (object.api != rig::Api::Direct3D && (object.references > 0 || object.overReleased)) ++alive;
-    return alive;
-}
+using test_support::AliveBesidesDirect3D;
 
 class TextThroughThePlugin : public AttachedScreenTest {
 protected:
@@ -67,7 +60,7 @@ TEST_F(TextThroughThePlugin, LinesAndRectanglesReachTheFont)
 
     DestroyScreen(screen);
     screen = nullptr;
-    EXPECT_EQ(AliveBesidesDirect3D(), 0);
+    EXPECT_EQ(AliveBesidesDirect3D(), "");
 }
 
 }  // namespace
