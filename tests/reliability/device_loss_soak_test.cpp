@@ -4,7 +4,8 @@
 // pixels, the answers and the references are those of the first frame.
 //
 // ZOV_SOAK_CYCLES sets the number of cycles of each kind (CI runs a few tens); from 100
-// up the private bytes are printed per cycle, beside those of a bare device.
+// up the memory is measured per cycle (private bytes, the Windows heaps, this program's
+// own heap blocks), beside a bare device's with and without the driver's two effects.
 #include <gtest/gtest.h>
 
 #include <algorithm>

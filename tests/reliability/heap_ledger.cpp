@@ -16,11 +16,14 @@ namespace {
 constexpr std::uint32_t kMagic = 0x4C454447;  // "LEDG"
 constexpr std::size_t kCallers = kLedgerCallers;
 
-struct alignas(16) Header {
+// Sixteen bytes, so that a block keeps the alignment malloc gave the header.
+struct Header {
     std::uint32_t magic;
     std::uint32_t size;
     std::uintptr_t caller;
+    std::uint32_t unused;
 };
+static_assert(sizeof(Header) == 16);
 
 struct Slot {
     std::uintptr_t caller;
