@@ -26,9 +26,12 @@ int DepthToFormat(int)
     return kFormatA8R8G8B8;
 }
 
+// A row of whole pixels in 32-bit words: a 15-bit pixel takes two bytes, so 15 bits a
+// pixel would make wide rows shorter than their pixels.
 int RowPitch(int depth, int width)
 {
-    return ((depth * width + 31) & ~31) / 8;
+    const int bitsPerPixel = (depth + 7) / 8 * 8;
+    return ((bitsPerPixel * width + 31) & ~31) / 8;
 }
 
 int DisplayDepth(api::Direct3D* direct3D)

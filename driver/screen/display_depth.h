@@ -11,7 +11,7 @@ int FormatToDepth(int format);
 // The full-screen back buffer is A8R8G8B8 whatever depth the host asks for.
 int DepthToFormat(int bits);
 
-// The row size in bits rounded up to whole 32-bit words, in bytes.
+// The row of whole pixels rounded up to whole 32-bit words, in bytes.
 int RowPitch(int depth, int width);
 
 // The display's depth as the host sees it: 15, 16 or 32 (24, no Direct3D object and an

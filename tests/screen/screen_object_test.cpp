@@ -46,6 +46,16 @@ TEST_F(ScreenObject, PitchIsTheRowRoundedUpToWholeWords)
     ASSERT_NE(copy, nullptr);
     screens.push_back(copy);
     EXPECT_EQ(ZovsLastInitSurfacePitch(), 24);
+
+    // A 15-bit pixel takes two bytes: 32 of them fill 64, not 60.
+    rig::ClearRules();
+    rig::InjectDisplayFormat(D3DFMT_X1R5G5B5);
+    SurfaceImpl* model15 = NewScreen(4, 4);
+    ASSERT_EQ(model15->depth, 15);
+    SurfaceImpl* wide = model15->CreateInstance(32, 4);
+    ASSERT_NE(wide, nullptr);
+    screens.push_back(wide);
+    EXPECT_EQ(ZovsLastInitSurfacePitch(), 64);
 }
 
 TEST_F(ScreenObject, PaletteOfTheModelIsDropped)

@@ -37,7 +37,7 @@ TEST_F(TextureSurfaceInstances, PitchFromTheModelAndDepthFromTheDisplay)
         int modelDepth;
         int width;
         int pitch;
-    } pitches[] = {{32, 3, 12}, {15, 3, 8}, {16, 2, 4}, {24, 5, 16}, {8, 5, 8}, {32, 0, 0}};
+    } pitches[] = {{32, 3, 12}, {15, 3, 8}, {15, 32, 64}, {16, 2, 4}, {24, 5, 16}, {8, 5, 8}, {32, 0, 0}};
     for (const auto& c : pitches) {
         SCOPED_TRACE(testing::Message() << c.modelDepth << " bits, " << c.width << " wide");
         managedPrototype->depth = c.modelDepth;
