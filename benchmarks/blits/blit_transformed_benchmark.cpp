@@ -92,17 +92,6 @@ api::Texture* TextureOf(SurfaceImpl& surface)
 }
 
 #if ZOV_D3D_VERSION == 9
-HRESULT CreateSprite(api::Device* device, api::Sprite** sprite)
-{
-    return D3DXCreateSprite(device, sprite);
-}
-
-// The plug-in's batch begins with these flags.
-void BeginSprite(api::Sprite* sprite)
-{
-    sprite->Begin(D3DXSPRITE_DONOTSAVESTATE | D3DXSPRITE_DONOTMODIFY_RENDERSTATE);
-}
-
 DWORD FilterOf(api::Device* device, D3DSAMPLERSTATETYPE filter)
 {
     DWORD value = 0;
@@ -134,16 +123,6 @@ void DrawStraight(api::Sprite* sprite, api::Texture* texture, const Blit& blit)
     sprite->Draw(texture, &source, nullptr, nullptr, 0xFFFFFFFF);
 }
 #else
-HRESULT CreateSprite(api::Device* device, api::Sprite** sprite)
-{
-    return D3DXCreateSprite(device, sprite);
-}
-
-void BeginSprite(api::Sprite* sprite)
-{
-    sprite->Begin();
-}
-
 DWORD FilterOf(api::Device* device, D3DTEXTURESTAGESTATETYPE filter)
 {
     DWORD value = 0;
@@ -223,7 +202,7 @@ void StraightToTheSprite(api::Device* device, api::Sprite* sprite, api::Texture*
 {
     device->Clear(0, nullptr, D3DCLEAR_TARGET, 0, 1.0f, 0);
     device->BeginScene();
-    BeginSprite(sprite);
+    api::BeginSprite(sprite);
     device->SetRenderState(D3DRS_ALPHABLENDENABLE, states.alphaBlend);
     device->SetRenderState(D3DRS_SRCBLEND, states.srcBlend);
     device->SetRenderState(D3DRS_DESTBLEND, states.destBlend);
@@ -309,7 +288,7 @@ void TimeFrames(Session& session)
     api::Device* device = DeviceOf(session.screen());
     api::Texture* texture = TextureOf(session.texture());
     api::Sprite* sprite = nullptr;
-    if (texture == nullptr || FAILED(CreateSprite(device, &sprite))) {
+    if (texture == nullptr || FAILED(api::CreateSprite(device, &sprite))) {
         std::printf("no sprite of our own\n");
         return;
     }
