@@ -1,18 +1,11 @@
 // The fast path: a draw without transparency, colour, ink or tiling is copied surface to
 // surface; where the platform or a failing call refuses the copy, the sprite draws it
 // with the same pixels. An open batch is drawn before the copy lands.
+#include "tests/drawing/copy_picture.h"
 #include "tests/drawing/drawing_test_support.h"
 
 namespace drawing_test {
 namespace {
-
-constexpr std::uint32_t kBackground = 0x102030;
-constexpr const char* kCopy = kDirect3D8 ? "CopyRects" : "StretchRect";
-
-std::uint32_t Pattern(int x, int y)
-{
-    return Argb(0xFF, static_cast<std::uint32_t>(x * 4), static_cast<std::uint32_t>(y * 4), 0x40);
-}
 
 class FastPath : public DrawingTest {
 protected:

@@ -6,19 +6,12 @@
 #include <utility>
 
 #include "driver/api/turn.h"
+#include "tests/drawing/copy_picture.h"
 #include "tests/drawing/drawing_test_support.h"
 #include "tests/drawing/effect_texts.h"
 
 namespace drawing_test {
 namespace {
-
-constexpr std::uint32_t kBackground = 0x102030;
-constexpr const char* kCopy = kDirect3D8 ? "CopyRects" : "StretchRect";
-
-std::uint32_t Pattern(int x, int y)
-{
-    return Argb(0xFF, static_cast<std::uint32_t>(x * 4), static_cast<std::uint32_t>(y * 4), 0x40);
-}
 
 ::testing::AssertionResult SameRect(const RECT& actual, const RECT& expected)
 {
