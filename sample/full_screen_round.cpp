@@ -4,6 +4,7 @@
 
 #include "host/surface_impl.h"
 #include "sample/driver_report.h"
+#include "sample/sample_font.h"
 
 namespace sheet {
 
@@ -35,11 +36,10 @@ std::optional<rig::Image> DrawFrame(SurfaceImpl& screen, int width, int height, 
     screen.FillGradient(width / 8, height / 8, width * 3 / 4, height * 3 / 4, corners, 0);
     char text[64];
     std::snprintf(text, sizeof text, "%s\n%d x %d", state, width, height);
-    const HFONT font = CreateFontA(height / 8, 0, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "Arial");
+    const Font font(height / 8, FW_BOLD);
     RECT box{0, height * 3 / 8, width, height};
-    screen.DrawTextRect(text, -1, &box, DT_CENTER, RGB(255, 255, 255), font, 0, 0, 0, 0, 0, 0, 0);
+    screen.DrawTextRect(text, -1, &box, DT_CENTER, RGB(255, 255, 255), font.get(), 0, 0, 0, 0, 0, 0, 0);
     screen.EndRender();
-    DeleteObject(font);
     std::optional<rig::Image> image = rig::ReadBackBuffer(DriverInfoOf(screen).device);
     screen.PresentFrame();
     rig::PumpMessages();

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include "host/surface_impl.h"
+#include "sample/sample_font.h"
 #include "sample/tiles/tiles.h"
 
 namespace sheet {
@@ -41,10 +42,9 @@ void RenderPicture(SurfaceImpl& picture, SurfaceImpl& inset)
     picture.BeginRender(1, 0);
     picture.FillRect(6, kPicture / 2 + 6, 20, 20, RGB(120, 255, 80));
     picture.EndRender();
-    const HFONT font = CreateFontA(18, 0, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "Arial");
+    const Font font(18, FW_BOLD);
     RECT box{0, 4, kPicture, kPicture / 2};
-    picture.DrawTextRect("RT", -1, &box, DT_CENTER | DT_TOP, RGB(255, 255, 255), font, 0, 0, 0, 0, 0, 0, 0);
-    DeleteObject(font);
+    picture.DrawTextRect("RT", -1, &box, DT_CENTER | DT_TOP, RGB(255, 255, 255), font.get(), 0, 0, 0, 0, 0, 0, 0);
     RenderInset(picture, inset);
     picture.EndRender();
 }

@@ -6,6 +6,7 @@
 
 #include "host/standin/standin_api.h"
 #include "host/surface_impl.h"
+#include "sample/sample_font.h"
 #include "sample/tiles/host_pictures.h"
 #include "sample/tiles/tiles.h"
 
@@ -18,19 +19,6 @@ constexpr unsigned kBottom = 0x08;
 constexpr unsigned kAdditive = 9;
 constexpr unsigned kShaderRecord = 13;
 constexpr COLORREF kWhite = RGB(255, 255, 255);
-
-// Our own font for each tile, let go when the tile is done: the screen keeps its own.
-class Font {
-public:
-    Font(int height, int weight) : font_(CreateFontA(height, 0, 0, 0, weight, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "Arial")) {}
-    ~Font() { DeleteObject(font_); }
-    Font(const Font&) = delete;
-    Font& operator=(const Font&) = delete;
-    HFONT get() const { return font_; }
-
-private:
-    HFONT font_;
-};
 
 void Frame(const TileContext& c, const RECT& r, COLORREF colour)
 {
