@@ -228,14 +228,22 @@ protected:
     }
     void TearDown() override
     {
+        // Another test program's window taking the focus deactivates this one, which
+        // loses the full-screen device until the user comes back: so the user comes back.
+        Activate(true);
         world.screen->fullScreen = false;
         EXPECT_EQ(world.screen->ResetDevice(), 1);
         DeviceLossSoak::TearDown();
     }
-    // Deactivated, the full-screen window is minimised; the user coming back restores it.
+    // Deactivated, the full-screen window is minimised; the user coming back restores it
+    // and brings it to the front (while another program's window is in front, the
+    // device stays lost).
     void Activate(bool active)
     {
-        if (active) ShowWindow(world.window.handle(), SW_RESTORE);
+        if (active) {
+            ShowWindow(world.window.handle(), SW_RESTORE);
+            SetForegroundWindow(world.window.handle());
+        }
         SendMessageA(world.window.handle(), WM_ACTIVATEAPP, active ? TRUE : FALSE, 0);
         rig::PumpMessages();
     }

@@ -111,8 +111,10 @@ TEST_F(DeviceLoss, ARealLossInFullScreenIsRecoveredWithTheTextureMadeAgain)
     EXPECT_EQ(target->texture, nullptr);
     ExpectTargetDrawnOnTheScreen();
 
-    // The deactivation minimised the window; back in it, the reset needs its client size.
+    // The deactivation minimised the window; back in it (in front of any other program's
+    // window, which would keep the device lost), the reset needs its client size.
     ShowWindow(window.handle(), SW_RESTORE);
+    SetForegroundWindow(window.handle());
     screen->fullScreen = false;
     EXPECT_EQ(screen->ResetDevice(), 1);
     ExpectTargetDrawnOnTheScreen();
